@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+namespace app {
+
+// The running program's folder with one trailing backslash.
+std::wstring GetAppDirectory();
+// The rule on its own: cut after the last backslash; a path without one is kept whole.
+std::wstring DirectoryOfPath(const std::wstring& programPath);
+
+}  // namespace app

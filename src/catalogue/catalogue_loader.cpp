@@ -1,0 +1,60 @@
+#include "catalogue/catalogue_loader.h"
+
+#include "app/local_info.h"
+#include "catalogue/champion_key.h"
+#include "catalogue/champion_merge.h"
+#include "catalogue/data_sources.h"
+#include "catalogue/item_parser.h"
+
+namespace catalogue {
+namespace {
+
+// Without a known host directory there are no host files to read: a bare relative
+// name would reach into the current or the Windows folder instead.
+SavedPlanCheck PlanFileCheck(const std::wstring& hostDirectory, const wchar_t* relativePath) {
+    if (hostDirectory.empty()) return [](const std::wstring&) { return false; };
+    const std::wstring planFile = hostDirectory + relativePath;
+    return [planFile](const std::wstring& key) { return HasSavedPlan(planFile, key); };
+}
+
+}  // namespace
+
+bool LoadChampionTable(ChampionTable& table, int resourceId, HMODULE module, const std::wstring& hostDirectory) {
+    const std::optional<std::string> builtIn = ReadXmlResource(module, resourceId);
+    if (!builtIn) return false;
+    std::string xml = *builtIn;
+    const std::wstring overridePath = hostDirectory + L"hero.xml";
+    if (!hostDirectory.empty() && RegularFileExists(overridePath)) {
+        // An override that cannot be read counts as one that does not parse.
+        xml = ReadFileBytes(overridePath).value_or(std::string());
+    }
+    AddChampions(table, ParseChampionDocument(xml), LowerCaseKey,
+                 PlanFileCheck(hostDirectory, L"Config\\ItemConfigS3.ini"));
+    ApplyBuildFixes(table, hostDirectory);
+    return true;
+}
+
+bool LoadChampionTable(ChampionTable& table, int resourceId, HMODULE module) {
+    return LoadChampionTable(table, resourceId, module, app::HostDirectory());
+}
+
+void ApplyBuildFixes(ChampionTable& table, const std::wstring& hostDirectory) {
+    if (hostDirectory.empty()) return;
+    const std::optional<std::string> xml = ReadFileBytes(hostDirectory + L"RecItemFix.xml");
+    if (!xml) return;
+    ApplyFixes(table, ParseBuildFixDocument(*xml), LowerCaseKey,
+               PlanFileCheck(hostDirectory, L"Config\\ItemConfig.ini"));
+}
+
+void ApplyBuildFixes(ChampionTable& table) {
+    ApplyBuildFixes(table, app::HostDirectory());
+}
+
+bool LoadItemTable(ItemTable& table, int resourceId, HMODULE module) {
+    const std::optional<std::string> xml = ReadXmlResource(module, resourceId);
+    if (!xml) return false;
+    AddItems(table, ParseItemDocument(*xml));
+    return true;
+}
+
+}  // namespace catalogue

@@ -39,6 +39,22 @@ PlanNameProblem CheckPlanName(std::wstring_view name) {
     return PlanNameProblem::None;
 }
 
+std::wstring MakeStorableName(std::wstring_view name, const ItemLines& lines) {
+    size_t keep = name.find_first_of(std::wstring_view(L")\r\n\0", 4));
+    for (std::wstring_view marker : kLineMarkers) keep = std::min(keep, name.find(marker));
+    if (keep != std::wstring_view::npos) name = name.substr(0, keep);
+
+    size_t linesLength = 2;  // the parentheses
+    for (const ItemLine& line : lines) linesLength += kLineMarkers[0].size() + EncodeLine(line).size();
+    const size_t room = kMaxPlanValueLength > linesLength ? kMaxPlanValueLength - linesLength : 0;
+    if (name.size() > room) {
+        name = name.substr(0, room);
+        // Never keep half of a surrogate pair.
+        if (!name.empty() && name.back() >= 0xD800 && name.back() <= 0xDBFF) name.remove_suffix(1);
+    }
+    return std::wstring(name);
+}
+
 std::string EncodeItemCode(int32_t id, int digits) {
     std::string code(static_cast<size_t>(digits), '0');
     for (int i = digits - 1; i >= 0 && id > 0; --i, id /= 64) code[static_cast<size_t>(i)] = kItemCodeAlphabet[id % 64];

@@ -44,6 +44,12 @@ enum class PlanNameProblem {
 };
 PlanNameProblem CheckPlanName(std::wstring_view name);
 
+// A name read from a value that could not be written back unchanged (a line marker
+// inside it, or too long to fit beside its lines) is cut to the part that can: before
+// the first character that cannot be stored, then to the length that fits. Storable
+// names come back unchanged.
+std::wstring MakeStorableName(std::wstring_view name, const ItemLines& lines);
+
 enum class PlanEncodeStatus {
     Ok,
     NameNotStorable,    // see CheckPlanName

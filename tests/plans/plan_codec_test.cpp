@@ -181,3 +181,26 @@ TEST(PlanValue, SectionsAreCountedInNarrowedCharacters) {
     EXPECT_EQ(DecodePlanValue(value, doubleByte).lines[0], (plans::ItemLine{0, 1, 2, 0, 0, 0}));
     EXPECT_EQ(DecodePlanValue(value).lines[0], (plans::ItemLine{0, 64, 2, 0, 0, 0}));
 }
+
+TEST(PlanValue, OldNamesAreCutToWhatCanBeWrittenBack) {
+    ItemLines wide{};
+    wide[0][0] = 6672;
+    struct Case {
+        std::wstring name;
+        ItemLines lines;
+        std::wstring storable;
+    } cases[] = {
+        {L"方案 1", {}, L"方案 1"},
+        {L"a[kind_3]b", {}, L"a"},
+        {L"x[kind_5]y[kind_1]", {}, L"x"},
+        {std::wstring(200, L'n'), {}, std::wstring(153, L'n')},
+        {std::wstring(200, L'n'), wide, std::wstring(140, L'n')},
+        // A surrogate pair straddling the cut is dropped whole.
+        {std::wstring(152, L'n') + L"\xD83D\xDE00", {}, std::wstring(152, L'n')},
+    };
+    for (const Case& c : cases) {
+        const std::wstring storable = plans::MakeStorableName(c.name, c.lines);
+        EXPECT_EQ(storable, c.storable) << c.name.size();
+        EXPECT_EQ(EncodePlanValue(storable, c.lines).status, PlanEncodeStatus::Ok);
+    }
+}

@@ -1,0 +1,55 @@
+#include "gamefiles/item_set_writer.h"
+
+#include <windows.h>
+
+#include "app/local_info.h"
+#include "gamefiles/champion_key.h"
+#include "gamefiles/item_set_json.h"
+#include "gamefiles/recommended_paths.h"
+#include "gamefiles/replace_file.h"
+
+namespace gamefiles {
+namespace {
+
+// The game reads the file in the system's 8-bit code page.
+std::string ToCodePage(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
+    if (bytes > 0) ::WideCharToMultiByte(CP_ACP, 0, text.data(), size, narrow.data(), bytes, nullptr, nullptr);
+    return narrow;
+}
+
+// Only the given folder is created, never its parents: a game path that does not
+// exist stays that way.
+void CreateFolderIfMissing(const std::wstring& folder) {
+    if (::GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES) ::CreateDirectoryW(folder.c_str(), nullptr);
+}
+
+}  // namespace
+
+ItemSetWriteResult WriteItemSet(const catalogue::BuildPlan& plan, const std::wstring& championKey,
+                                const std::wstring& gamePath) {
+    if (gamePath.empty()) return {ItemSetWriteStatus::NoGamePath, {}};
+    const auto paths = BuildRecommendedPaths(gamePath, championKey);
+    if (!paths) return {ItemSetWriteStatus::KeyRefused, {}};
+
+    CreateFolderIfMissing(paths->charactersFolder);
+    CreateFolderIfMissing(paths->championFolder);
+    CreateFolderIfMissing(paths->recommendedFolder);
+
+    const std::string text = BuildItemSetText(plan.savedLines, ToCodePage(championKey));
+    if (!ReplaceFileContent(paths->itemSetFile, text))
+        return {ItemSetWriteStatus::ItemSetNotWritten, paths->itemSetFile};
+    // The copy comes from the file just written, never from an older one.
+    if (!ReplaceWithCopyOf(paths->itemSetFile, paths->copyFile))
+        return {ItemSetWriteStatus::CopyNotWritten, paths->copyFile};
+    return {};
+}
+
+ItemSetWriteResult WriteItemSet(const catalogue::BuildPlan& plan, const std::wstring& championKey) {
+    return WriteItemSet(plan, championKey, app::GetGamePath());
+}
+
+}  // namespace gamefiles

@@ -1,0 +1,14 @@
+// Replacing a file's whole content so that a reader sees either the old file or the
+// complete new one, never a cut one: the bytes go to a temporary file in the same
+// folder, which then takes the target's name.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace gamefiles {
+
+bool ReplaceFileContent(const std::wstring& path, std::string_view bytes);
+// The same for a copy of an existing file.
+bool ReplaceWithCopyOf(const std::wstring& source, const std::wstring& path);
+
+}  // namespace gamefiles

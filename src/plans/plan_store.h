@@ -1,0 +1,63 @@
+// The user's own plans per champion, kept in Config\ItemConfigS3.ini in the host
+// directory: one section per champion key, keys "1" to "4" in the order the user sees
+// the plans, one plan per value in the text form of plan_codec.h.
+//
+// Every write reports whether it really happened. A plan is never written in a form
+// that would read back differently from what the user sees: names with ")", a line
+// marker or a line break, ids outside 0 to kLargestStorableItemId, values longer than
+// 255 characters, and (in an existing 8-bit file) names the system's code page cannot
+// hold are refused, and the file is left as it was.
+#pragma once
+#include <string>
+
+#include "catalogue/build_plan.h"
+#include "catalogue/champion_table.h"
+#include "plans/plan_file.h"
+
+namespace plans {
+
+inline constexpr int kPlanPositions = 4;
+
+enum class PlanWriteStatus {
+    Written,
+    InvalidPosition,    // not 0 to 3
+    NameNotStorable,    // see CheckPlanName
+    NameNotInCodePage,  // the existing plan file is 8-bit text that cannot hold the name
+    ItemIdNotStorable,  // an id below 0 or above kLargestStorableItemId
+    TooLong,            // the name is too long for the value to fit 255 characters
+    WriteFailed,        // the file could not be written (no Config folder, read-only, ...)
+};
+
+class PlanStore {
+public:
+    // hostDirectory ends with a backslash (HostDirectory()).
+    explicit PlanStore(const std::wstring& hostDirectory);
+
+    const std::wstring& FilePath() const { return file_.Path(); }
+
+    // Replaces the champion's user plans with those in its section, keys 1 to 4 in
+    // order, empty keys skipped; sets has-plans when one was read. False, changing
+    // nothing, for no champion or an empty key.
+    bool LoadPlans(catalogue::ChampionInfo* champion) const;
+
+    // Writes the plan's saved lines under key position+1 of the champion's section.
+    PlanWriteStatus SavePlan(const catalogue::BuildPlan& plan, const std::wstring& championKey, int position) const;
+
+    // Leaves key position+1 in the file with an empty value. True when it did.
+    bool ClearPlan(const std::wstring& championKey, int position) const;
+
+    // Rewrites the section in normal form: the list's plans in keys 1 to n, the other
+    // keys empty. True when every key was written.
+    bool SaveAllPlans(const catalogue::ChampionInfo& champion) const;
+
+    // Removes the plan at the position and closes the gap in the file. When the plan
+    // cannot be cleared from the file, nothing changes and the result is false; once
+    // it is cleared, the list loses it too, and the result says whether the remaining
+    // plans were moved up as well.
+    bool DeletePlan(catalogue::ChampionInfo& champion, int position) const;
+
+private:
+    PlanFile file_;
+};
+
+}  // namespace plans

@@ -1,0 +1,257 @@
+// The plan store on a real plan file in a temporary host folder.
+#include "plans/plan_store.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "plans/plan_codec.h"
+#include "test_support/temp_dir.h"
+
+using catalogue::BuildPlan;
+using catalogue::ChampionInfo;
+using plans::PlanWriteStatus;
+
+namespace {
+
+const std::wstring kZeros(12, L'0');
+
+BuildPlan MakePlan(const std::wstring& name, int32_t firstId = 0) {
+    BuildPlan plan;
+    plan.name = name;
+    plan.savedLines[0][0] = firstId;
+    plan.savedLines[4][5] = firstId;
+    return plan;
+}
+
+ChampionInfo MakeChampion(const std::wstring& key) {
+    ChampionInfo champion;
+    champion.Key = key;
+    return champion;
+}
+
+std::vector<std::wstring> NamesOf(const ChampionInfo& champion) {
+    std::vector<std::wstring> names;
+    for (const BuildPlan& plan : champion.userPlans) names.push_back(plan.name);
+    return names;
+}
+
+class PlanStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(::CreateDirectoryW((host_.path() + L"Config").c_str(), nullptr)); }
+
+    // The raw value, or "<missing>" when the key is not in the file at all.
+    std::wstring RawValue(const std::wstring& section, int key) const {
+        wchar_t buffer[256] = {};
+        ::GetPrivateProfileStringW(section.c_str(), std::to_wstring(key).c_str(), L"<missing>", buffer, 256,
+                                   store_.FilePath().c_str());
+        return buffer;
+    }
+    std::vector<std::wstring> RawValues(const std::wstring& section) const {
+        return {RawValue(section, 1), RawValue(section, 2), RawValue(section, 3), RawValue(section, 4)};
+    }
+    std::wstring ValueOf(const BuildPlan& plan) const {
+        return plans::EncodePlanValue(plan.name, plan.savedLines).value;
+    }
+    void SaveNamed(const std::wstring& key, std::initializer_list<const wchar_t*> names) {
+        int position = 0;
+        for (const wchar_t* name : names) {
+            ASSERT_EQ(store_.SavePlan(MakePlan(name, position + 1), key, position), PlanWriteStatus::Written);
+            ++position;
+        }
+    }
+
+    test_support::TempDir host_;
+    plans::PlanStore store_{host_.path()};
+};
+
+TEST_F(PlanStoreTest, EmptyPlanIsWrittenAs102Characters) {
+    ASSERT_EQ(store_.SavePlan(BuildPlan{}, L"Annie", 0), PlanWriteStatus::Written);
+    const std::wstring value = RawValue(L"Annie", 1);
+    EXPECT_EQ(value, L"()[kind_1]" + kZeros + L"[kind_2]" + kZeros + L"[kind_3]" + kZeros + L"[kind_4]" + kZeros +
+                         L"[kind_5]" + kZeros);
+    EXPECT_EQ(value.size(), 102u);
+}
+
+TEST_F(PlanStoreTest, SavedPlansReadBackWithTheirNamesAndEverySlot) {
+    BuildPlan plans[4];
+    plans[0].name = L"方案 1";
+    plans[0].savedLines = {{{1001, 2003, 0, 0, 0, 5}, {3006}, {63, 64}, {}, {0, 0, 0, 0, 0, 4095}}};
+    plans[1].name = L"";
+    plans[2].name = L"  spaces and (brackets ";
+    plans[2].savedLines = {{{4096, 6672}, {}, {223172}, {}, {plans::kLargestStorableItemId}}};
+    plans[3].name = std::wstring(153, L'x');
+    plans[3].savedLines[1] = {1, 2, 3, 4, 5, 6};
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(store_.SavePlan(plans[i], L"Annie", i), PlanWriteStatus::Written) << i;
+
+    ChampionInfo annie = MakeChampion(L"Annie");
+    annie.userPlans.push_back(MakePlan(L"stale"));
+    ASSERT_TRUE(store_.LoadPlans(&annie));
+    ASSERT_EQ(annie.userPlans.size(), 4u) << "an empty name is still a plan; the stale entry is gone";
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(annie.userPlans[i].name, plans[i].name) << i;
+        EXPECT_EQ(annie.userPlans[i].savedLines, plans[i].savedLines) << i;
+        EXPECT_EQ(annie.userPlans[i].editedLines, catalogue::ItemLines{}) << i;
+        EXPECT_EQ(annie.userPlans[i].modified, 0) << i;
+    }
+    EXPECT_EQ(annie.hasPlans, 1);
+}
+
+TEST_F(PlanStoreTest, LoadSkipsEmptyKeysAndSaveAllMovesPlansUp) {
+    const BuildPlan second = MakePlan(L"second", 1001), fourth = MakePlan(L"fourth", 6672);
+    ASSERT_TRUE(store_.ClearPlan(L"Annie", 0));
+    ASSERT_EQ(store_.SavePlan(second, L"Annie", 1), PlanWriteStatus::Written);
+    ASSERT_EQ(store_.SavePlan(fourth, L"Annie", 3), PlanWriteStatus::Written);
+
+    ChampionInfo annie = MakeChampion(L"Annie");
+    ASSERT_TRUE(store_.LoadPlans(&annie));
+    EXPECT_EQ(NamesOf(annie), (std::vector<std::wstring>{L"second", L"fourth"}));
+    EXPECT_EQ(annie.userPlans[1].savedLines, fourth.savedLines);
+
+    ASSERT_TRUE(store_.SaveAllPlans(annie));
+    EXPECT_EQ(RawValues(L"Annie"), (std::vector<std::wstring>{ValueOf(second), ValueOf(fourth), L"", L""}));
+}
+
+TEST_F(PlanStoreTest, DeletingTheMiddleOfThreeClosesTheGap) {
+    SaveNamed(L"Annie", {L"a", L"b", L"c"});
+    ChampionInfo annie = MakeChampion(L"Annie");
+    ASSERT_TRUE(store_.LoadPlans(&annie));
+    const std::wstring first = RawValue(L"Annie", 1), third = RawValue(L"Annie", 3);
+
+    ASSERT_TRUE(store_.DeletePlan(annie, 1));
+    EXPECT_EQ(RawValues(L"Annie"), (std::vector<std::wstring>{first, third, L"", L""}));
+    EXPECT_EQ(NamesOf(annie), (std::vector<std::wstring>{L"a", L"c"}));
+    EXPECT_EQ(annie.hasPlans, 1);
+}
+
+TEST_F(PlanStoreTest, DeletingTheLastPlanEmptiesEveryKey) {
+    SaveNamed(L"Annie", {L"only"});
+    ChampionInfo annie = MakeChampion(L"Annie");
+    ASSERT_TRUE(store_.LoadPlans(&annie));
+    ASSERT_EQ(annie.hasPlans, 1);
+
+    ASSERT_TRUE(store_.DeletePlan(annie, 0));
+    EXPECT_EQ(RawValues(L"Annie"), (std::vector<std::wstring>{L"", L"", L"", L""}));
+    EXPECT_TRUE(annie.userPlans.empty());
+    EXPECT_EQ(annie.hasPlans, 0);
+    EXPECT_FALSE(store_.DeletePlan(annie, 4));
+}
+
+TEST_F(PlanStoreTest, LoadNeedsAChampionWithAKey) {
+    EXPECT_FALSE(store_.LoadPlans(nullptr));
+    ChampionInfo nameless = MakeChampion(L"");
+    nameless.userPlans.push_back(MakePlan(L"kept"));
+    EXPECT_FALSE(store_.LoadPlans(&nameless));
+    EXPECT_EQ(nameless.userPlans.size(), 1u);
+}
+
+// Wine takes its 8-bit code page from the Linux locale, which is not Chinese here (the
+// test's environment pins it), so this is the situation of a Western Windows.
+TEST_F(PlanStoreTest, ChineseNameSurvivesOnANonChineseCodePage) {
+    const UINT codePage = ::GetACP();
+    ASSERT_NE(codePage, 936u);
+    ASSERT_NE(codePage, 54936u);
+    ASSERT_NE(codePage, 950u);
+
+    // The fault being mended: the bare profile functions lose the name in a new file.
+    const std::wstring bare = host_.path() + L"Config\\bare.ini";
+    ::WritePrivateProfileStringW(L"Annie", L"1", L"(方案 1)", bare.c_str());
+    wchar_t buffer[256] = {};
+    ::GetPrivateProfileStringW(L"Annie", L"1", L"", buffer, 256, bare.c_str());
+    ASSERT_NE(std::wstring(buffer), L"(方案 1)") << "the environment does not show the fault";
+
+    ASSERT_EQ(store_.SavePlan(MakePlan(L"方案 1", 3006), L"Annie", 0), PlanWriteStatus::Written);
+    EXPECT_EQ(test_support::ReadFileBytes(store_.FilePath()).substr(0, 2), "\xFF\xFE");
+
+    ChampionInfo annie = MakeChampion(L"Annie");
+    ASSERT_TRUE(plans::PlanStore(host_.path()).LoadPlans(&annie));
+    ASSERT_EQ(annie.userPlans.size(), 1u);
+    EXPECT_EQ(annie.userPlans[0].name, L"方案 1");
+    EXPECT_EQ(annie.userPlans[0].savedLines[0][0], 3006);
+}
+
+TEST_F(PlanStoreTest, AnExisting8BitFileKeepsWorkingAndRefusesNamesItCannotHold) {
+    test_support::WriteFileBytes(store_.FilePath(), "[Other]\r\nkeep=1\r\n");
+    ASSERT_EQ(store_.SavePlan(MakePlan(L"Plan 1", 1001), L"Annie", 0), PlanWriteStatus::Written);
+    EXPECT_EQ(store_.SavePlan(MakePlan(L"方案 2"), L"Annie", 1), PlanWriteStatus::NameNotInCodePage);
+
+    const std::string bytes = test_support::ReadFileBytes(store_.FilePath());
+    EXPECT_EQ(bytes.substr(0, 7), "[Other]") << "still 8-bit text, no byte-order mark";
+    EXPECT_NE(bytes.find("keep=1"), std::string::npos);
+    EXPECT_EQ(RawValue(L"Annie", 1), ValueOf(MakePlan(L"Plan 1", 1001)));
+    EXPECT_EQ(RawValue(L"Annie", 2), L"<missing>");
+}
+
+TEST_F(PlanStoreTest, RefusedPlansLeaveTheFileAsItWas) {
+    const BuildPlan good = MakePlan(L"good", 1001);
+    ASSERT_EQ(store_.SavePlan(good, L"Annie", 0), PlanWriteStatus::Written);
+    struct Case {
+        BuildPlan plan;
+        int position;
+        PlanWriteStatus status;
+    } cases[] = {
+        {MakePlan(L"a)b"), 0, PlanWriteStatus::NameNotStorable},
+        {MakePlan(L"x[kind_2]"), 0, PlanWriteStatus::NameNotStorable},
+        {MakePlan(L"two\r\nlines"), 0, PlanWriteStatus::NameNotStorable},
+        {MakePlan(L"id", -1), 0, PlanWriteStatus::ItemIdNotStorable},
+        {MakePlan(L"id", plans::kLargestStorableItemId + 1), 0, PlanWriteStatus::ItemIdNotStorable},
+        {MakePlan(std::wstring(154, L'n')), 0, PlanWriteStatus::TooLong},
+        {MakePlan(L"pos"), 4, PlanWriteStatus::InvalidPosition},
+        {MakePlan(L"pos"), -1, PlanWriteStatus::InvalidPosition},
+    };
+    for (const Case& c : cases) EXPECT_EQ(store_.SavePlan(c.plan, L"Annie", c.position), c.status) << c.position;
+    EXPECT_EQ(RawValues(L"Annie"),
+              (std::vector<std::wstring>{ValueOf(good), L"<missing>", L"<missing>", L"<missing>"}));
+    EXPECT_FALSE(store_.ClearPlan(L"Annie", 4));
+}
+
+TEST_F(PlanStoreTest, WritesThatDoNotHappenAreReported) {
+    test_support::TempDir noConfig;
+    const plans::PlanStore store(noConfig.path());
+    EXPECT_EQ(store.SavePlan(MakePlan(L"p"), L"Annie", 0), PlanWriteStatus::WriteFailed);
+    EXPECT_FALSE(store.ClearPlan(L"Annie", 0));
+    ChampionInfo annie = MakeChampion(L"Annie");
+    annie.userPlans = {MakePlan(L"a"), MakePlan(L"b")};
+    annie.hasPlans = 1;
+    EXPECT_FALSE(store.SaveAllPlans(annie));
+    EXPECT_FALSE(store.DeletePlan(annie, 0));
+    EXPECT_EQ(NamesOf(annie), (std::vector<std::wstring>{L"a", L"b"})) << "nothing was deleted";
+    EXPECT_FALSE(test_support::FileExists(noConfig.path() + L"Config")) << "the folder is not ours to create";
+
+    // A plan file that another program holds open without sharing.
+    SaveNamed(L"Annie", {L"kept"});
+    {
+        HANDLE held = ::CreateFileW(store_.FilePath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(store_.SavePlan(MakePlan(L"new"), L"Annie", 0), PlanWriteStatus::WriteFailed);
+        EXPECT_FALSE(store_.ClearPlan(L"Annie", 0));
+        ::CloseHandle(held);
+    }
+    EXPECT_EQ(RawValue(L"Annie", 1), ValueOf(MakePlan(L"kept", 1)));
+}
+
+TEST_F(PlanStoreTest, OldNamesThatCannotBeWrittenBackAreCutToWhatCan) {
+    const std::wstring lines = L"[kind_1]01" + std::wstring(10, L'0') + L"[kind_2][kind_3][kind_4][kind_5]";
+    const std::wstring longName(200, L'n');
+    const std::string ini = "[Annie]\r\n1=(a[kind_3]b)" + std::string(lines.begin(), lines.end()) + "\r\n2=(" +
+                            std::string(longName.begin(), longName.end()) + ")" +
+                            std::string(lines.begin(), lines.end()) + "\r\n";
+    test_support::WriteFileBytes(store_.FilePath(), ini);
+
+    ChampionInfo annie = MakeChampion(L"Annie");
+    ASSERT_TRUE(store_.LoadPlans(&annie));
+    ASSERT_EQ(annie.userPlans.size(), 2u);
+    EXPECT_EQ(annie.userPlans[0].name, L"a");
+    EXPECT_EQ(annie.userPlans[1].name, std::wstring(153, L'n'));
+
+    ASSERT_TRUE(store_.SaveAllPlans(annie));
+    ChampionInfo again = MakeChampion(L"Annie");
+    ASSERT_TRUE(store_.LoadPlans(&again));
+    EXPECT_EQ(NamesOf(again), NamesOf(annie));
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(again.userPlans[i].savedLines, annie.userPlans[i].savedLines);
+}
+
+}  // namespace

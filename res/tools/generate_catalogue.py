@@ -120,7 +120,9 @@ def convert_description(text):
     result = "".join(out)
     # Dropped block tags can leave runs of blank lines; two breaks are enough.
     result = re.sub(r"(?:<br>){3,}", "<br><br>", result)
-    return result.strip()
+    # Breaks at either end would only show as blank lines in a tooltip.
+    result = re.sub(r"^(?:<br>|\s)+|(?:<br>|\s)+$", "", result)
+    return result
 
 
 def plain_name(text):

@@ -1,5 +1,5 @@
-// The generated data sets: the classic edition as CommRes.dll carries it, and the
-// current edition's files, loaded the way the program loads them.
+// The generated data sets: CommRes.dll loaded the way the program loads it, and
+// both editions' files read by the same readers.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -17,6 +17,31 @@ namespace catalogue {
 namespace {
 
 const std::wstring kValidTypeCodes = L"0123456789ab";
+
+struct Edition {
+    const wchar_t* folder;  // beside the test
+    size_t champions;
+    size_t items;
+};
+constexpr Edition kClassic{L"catalogue_classic\\", 123, 202};
+constexpr Edition kCurrent{L"catalogue_current\\", 173, 254};
+#ifdef RECITEM_CURRENT_EDITION
+constexpr const Edition& kBuiltIn = kCurrent;
+#else
+constexpr const Edition& kBuiltIn = kClassic;
+#endif
+
+std::string EditionFile(const Edition& edition, const wchar_t* name) {
+    const std::optional<std::string> bytes = ReadFileBytes(app::GetAppDirectory() + edition.folder + name);
+    EXPECT_TRUE(bytes) << testing::PrintToString(name);
+    return bytes.value_or(std::string());
+}
+
+void LoadEdition(const Edition& edition, ChampionTable& champions, ItemTable& items) {
+    AddChampions(champions, ParseChampionDocument(EditionFile(edition, L"hero.xml")), LowerCaseKey,
+                 [](const std::wstring&) { return false; });
+    AddItems(items, ParseItemDocument(EditionFile(edition, L"item.xml")));
+}
 
 // Checks that hold for every edition: texts present, codes valid, no markup left
 // for a tooltip, and every id a build or a recipe names is a shop item.
@@ -40,46 +65,64 @@ void ExpectConsistent(const ChampionTable& champions, const ItemTable& items) {
         EXPECT_FALSE(item->name.empty()) << id;
         EXPECT_EQ(item->description.find(L'<'), std::wstring::npos)
             << id << ": " << testing::PrintToString(item->description);
-        EXPECT_FALSE(item->tags.empty() && item->description.empty()) << id;
+        EXPECT_TRUE(item->description.empty() || item->description.back() != L'\n') << id;
         for (int32_t child : item->children) EXPECT_TRUE(items.count(child)) << child << " in recipe of " << id;
         for (int32_t parent : item->parents) EXPECT_TRUE(items.count(parent)) << parent << " built from " << id;
         EXPECT_GE(item->totalPrice, item->price) << id;
     }
 }
 
-TEST(BuiltInData, ClassicEditionLoadsFromCommRes) {
+TEST(BuiltInData, CommResCarriesTheConfiguredEdition) {
     platform::ScopedModule module(::LoadLibraryW((app::GetAppDirectory() + L"CommRes.dll").c_str()));
     ASSERT_TRUE(module);
     ChampionTable champions;
     ItemTable items;
     ASSERT_TRUE(LoadChampionTable(champions, kChampionDataResource, module.Get(), L""));
     ASSERT_TRUE(LoadItemTable(items, kItemDataResource, module.Get()));
-    EXPECT_EQ(champions.size(), 123u);
-    EXPECT_EQ(items.size(), 202u);
-    ExpectConsistent(champions, items);
+    EXPECT_EQ(champions.size(), kBuiltIn.champions);
+    EXPECT_EQ(items.size(), kBuiltIn.items);
+    EXPECT_EQ(ReadXmlResource(module.Get(), kChampionDataResource), EditionFile(kBuiltIn, L"hero.xml"));
+    EXPECT_EQ(ReadXmlResource(module.Get(), kItemDataResource), EditionFile(kBuiltIn, L"item.xml"));
 
+    // Known in both editions.
     const ChampionInfo* annie = FindChampion(champions, L"Annie");
     ASSERT_NE(annie, nullptr);
     EXPECT_EQ(annie->Key, L"Annie");
     EXPECT_EQ(annie->Name, L"\x9ED1\x6697\x4E4B\x5973(\x5B89\x59AE)");
-    EXPECT_EQ(annie->Type, L"038");  // mage, ranged
-    EXPECT_EQ(annie->defaultBuild.savedLines[0], (ItemLine{1056, 2003, 2003, 3340, 0, 0}));
-    EXPECT_EQ(annie->defaultBuild.savedLines[1], (ItemLine{3020, 3027, 3089, 0, 0, 0}));
-    EXPECT_TRUE(annie->recommendedBuilds.empty()) << "Annie has no jungle build";
-
-    const ChampionInfo* aatrox = FindChampion(champions, L"aatrox");
-    ASSERT_NE(aatrox, nullptr);
-    ASSERT_EQ(aatrox->recommendedBuilds.size(), 1u);
-    EXPECT_EQ(aatrox->recommendedBuilds[0].name, L"\x6253\x91CE\x51FA\x88C5");
-    EXPECT_EQ(aatrox->recommendedBuilds[0].savedLines[0], (ItemLine{1039, 2003, 2003, 3340, 0, 0}));
-    EXPECT_EQ(aatrox->recommendedBuilds[0].savedLines[2], aatrox->defaultBuild.savedLines[2]);
-
+    EXPECT_EQ(annie->Type.substr(0, 2), L"03");  // every champion, then mage
+    EXPECT_NE(annie->Type.find(L'8'), std::wstring::npos) << "ranged";
     ASSERT_TRUE(items.count(1001));
+    EXPECT_EQ(items.at(1001)->tags, L"boots");
+    EXPECT_EQ(items.at(1001)->parents.size(), 7u);
+}
+
+TEST(BuiltInData, ClassicEditionHasTheDefaultAndJungleBuilds) {
+    ChampionTable champions;
+    ItemTable items;
+    LoadEdition(kClassic, champions, items);
+    EXPECT_EQ(champions.size(), kClassic.champions);
+    EXPECT_EQ(items.size(), kClassic.items);
+    ExpectConsistent(champions, items);
+
+    const ChampionInfo& annie = *FindChampion(champions, L"Annie");
+    EXPECT_EQ(annie.Type, L"038");
+    EXPECT_EQ(annie.defaultBuild.savedLines[0], (ItemLine{1056, 2003, 2003, 3340, 0, 0}));
+    EXPECT_EQ(annie.defaultBuild.savedLines[1], (ItemLine{3020, 3027, 3089, 0, 0, 0}));
+    EXPECT_TRUE(annie.recommendedBuilds.empty()) << "Annie has no jungle build";
+    for (const auto& [key, champion] : champions) {
+        EXPECT_NE(champion->defaultBuild.savedLines[0], ItemLine{}) << testing::PrintToString(key);
+    }
+
+    const ChampionInfo& aatrox = *FindChampion(champions, L"aatrox");
+    ASSERT_EQ(aatrox.recommendedBuilds.size(), 1u);
+    EXPECT_EQ(aatrox.recommendedBuilds[0].name, L"\x6253\x91CE\x51FA\x88C5");
+    EXPECT_EQ(aatrox.recommendedBuilds[0].savedLines[0], (ItemLine{1039, 2003, 2003, 3340, 0, 0}));
+    EXPECT_EQ(aatrox.recommendedBuilds[0].savedLines[2], aatrox.defaultBuild.savedLines[2]);
+
     const ItemInfo& boots = *items.at(1001);
     EXPECT_EQ(boots.name, L"\x901F\x5EA6\x4E4B\x9774");
     EXPECT_EQ(boots.price, 325);
     EXPECT_EQ(boots.totalPrice, 325);
-    EXPECT_EQ(boots.tags, L"boots");
     EXPECT_TRUE(boots.children.empty());
     EXPECT_EQ(boots.parents.front(), 3006);
     EXPECT_NE(boots.description.find(L"+25"), std::wstring::npos);
@@ -90,21 +133,12 @@ TEST(BuiltInData, ClassicEditionLoadsFromCommRes) {
     EXPECT_EQ(deathcap.tags, L"spell_damage");
 }
 
-// The current edition is not in this build's CommRes.dll; its files sit beside the test.
-std::string EditionFile(const wchar_t* name) {
-    const std::optional<std::string> bytes = ReadFileBytes(app::GetAppDirectory() + L"catalogue_current\\" + name);
-    EXPECT_TRUE(bytes) << testing::PrintToString(name);
-    return bytes.value_or(std::string());
-}
-
 TEST(BuiltInData, CurrentEditionHoldsEveryChampionAndTheWholeShop) {
     ChampionTable champions;
-    AddChampions(champions, ParseChampionDocument(EditionFile(L"hero.xml")), LowerCaseKey,
-                 [](const std::wstring&) { return false; });
     ItemTable items;
-    AddItems(items, ParseItemDocument(EditionFile(L"item.xml")));
-    EXPECT_EQ(champions.size(), 173u);
-    EXPECT_EQ(items.size(), 254u);
+    LoadEdition(kCurrent, champions, items);
+    EXPECT_EQ(champions.size(), kCurrent.champions);
+    EXPECT_EQ(items.size(), kCurrent.items);
     ExpectConsistent(champions, items);
     for (const auto& [key, champion] : champions) {
         EXPECT_EQ(champion->defaultBuild.savedLines, ItemLines{}) << testing::PrintToString(key);

@@ -8,6 +8,8 @@
 
 #include "app/app_directory.h"
 #include "catalogue/champion_key.h"
+#include "catalogue/champion_parser.h"
+#include "catalogue/data_sources.h"
 #include "platform/scoped_win.h"
 #include "test_support/temp_dir.h"
 
@@ -64,6 +66,11 @@ TEST_F(CatalogueLoader, FixesApplyAfterAnOverrideThatDoesNotParse) {
 }
 
 TEST_F(CatalogueLoader, FixesCorrectTheBuiltInSet) {
+    ChampionTable builtIn;
+    ASSERT_TRUE(LoadChampionTable(builtIn, kChampionDataResource, module_.Get(), L""));
+    const ChampionInfo* builtInAhri = FindChampion(builtIn, L"Ahri");
+    ASSERT_NE(builtInAhri, nullptr);
+
     Write(L"RecItemFix.xml",
           "<fix><RecItemFix>"
           "<champion Key='annie' Name='replaced' ReplaceIFExist='1'/>"
@@ -71,12 +78,12 @@ TEST_F(CatalogueLoader, FixesCorrectTheBuiltInSet) {
           "<champion Key='NewOne' Name='added'/>"
           "</RecItemFix></fix>");
     ASSERT_TRUE(LoadChampionTable(table_, kChampionDataResource, module_.Get(), host_.path()));
-    EXPECT_EQ(table_.size(), 124u);
+    EXPECT_EQ(table_.size(), builtIn.size() + 1);
     EXPECT_EQ(At(L"Annie").Name, L"replaced");
     EXPECT_EQ(At(L"Annie").Key, L"annie");
     EXPECT_EQ(At(L"Annie").defaultBuild.savedLines, ItemLines{});
-    EXPECT_NE(At(L"Ahri").Name, L"not replaced");
-    EXPECT_NE(At(L"Ahri").defaultBuild.savedLines, ItemLines{});
+    EXPECT_EQ(At(L"Ahri").Name, builtInAhri->Name);
+    EXPECT_EQ(At(L"Ahri").defaultBuild.savedLines, builtInAhri->defaultBuild.savedLines);
     EXPECT_EQ(At(L"NewOne").Name, L"added");
 }
 
@@ -94,9 +101,11 @@ TEST_F(CatalogueLoader, MissingResourceChangesNothing) {
     EXPECT_EQ(items.size(), 1u);
 }
 
-TEST_F(CatalogueLoader, UnknownHostDirectoryReadsNoHostFiles) {
+TEST_F(CatalogueLoader, UnknownHostDirectoryLoadsExactlyTheBuiltInSet) {
     ASSERT_TRUE(LoadChampionTable(table_, kChampionDataResource, module_.Get(), L""));
-    EXPECT_EQ(table_.size(), 123u);
+    const ChampionList builtIn = ParseChampionDocument(ReadXmlResource(module_.Get(), kChampionDataResource).value());
+    EXPECT_GT(builtIn.size(), 100u);
+    EXPECT_EQ(table_.size(), builtIn.size());
 }
 
 TEST(ChampionKey, LowerCasesByLocaleAndFindsByAnyCase) {

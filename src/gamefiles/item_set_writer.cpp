@@ -7,19 +7,10 @@
 #include "gamefiles/item_set_json.h"
 #include "gamefiles/recommended_paths.h"
 #include "gamefiles/replace_file.h"
+#include "platform/code_page.h"
 
 namespace gamefiles {
 namespace {
-
-// The game reads the file in the system's 8-bit code page.
-std::string ToCodePage(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int size = static_cast<int>(text.size());
-    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
-    if (bytes > 0) ::WideCharToMultiByte(CP_ACP, 0, text.data(), size, narrow.data(), bytes, nullptr, nullptr);
-    return narrow;
-}
 
 // Only the given folder is created, never its parents: a game path that does not
 // exist stays that way.
@@ -39,7 +30,8 @@ ItemSetWriteResult WriteItemSet(const catalogue::BuildPlan& plan, const std::wst
     CreateFolderIfMissing(paths->championFolder);
     CreateFolderIfMissing(paths->recommendedFolder);
 
-    const std::string text = BuildItemSetText(plan.savedLines, ToCodePage(championKey));
+    // The game reads the champion's key in the system's 8-bit code page.
+    const std::string text = BuildItemSetText(plan.savedLines, platform::ToSystemCodePage(championKey));
     if (!ReplaceFileContent(paths->itemSetFile, text))
         return {ItemSetWriteStatus::ItemSetNotWritten, paths->itemSetFile};
     // The copy comes from the file just written, never from an older one.

@@ -1,10 +1,9 @@
 #include "plans/plan_store.h"
 
-#include <windows.h>
-
 #include <vector>
 
 #include "plans/plan_codec.h"
+#include "platform/code_page.h"
 
 namespace plans {
 namespace {
@@ -15,16 +14,6 @@ std::wstring KeyName(int position) {
 
 bool IsValidPosition(int position) {
     return position >= 0 && position < kPlanPositions;
-}
-
-// Line sections are read as 8-bit text in the system's code page.
-std::string NarrowWithCodePage(std::wstring_view text) {
-    if (text.empty()) return {};
-    const int size = static_cast<int>(text.size());
-    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
-    if (bytes > 0) ::WideCharToMultiByte(CP_ACP, 0, text.data(), size, narrow.data(), bytes, nullptr, nullptr);
-    return narrow;
 }
 
 PlanWriteStatus StatusOf(PlanEncodeStatus status) {
@@ -51,7 +40,8 @@ bool PlanStore::LoadPlans(catalogue::ChampionInfo* champion) const {
     for (int position = 0; position < kPlanPositions; ++position) {
         const std::wstring value = file_.Read(champion->Key, KeyName(position));
         if (value.empty()) continue;
-        DecodedPlan decoded = DecodePlanValue(value, NarrowWithCodePage);
+        // Line sections are decoded as 8-bit text in the system's code page.
+        DecodedPlan decoded = DecodePlanValue(value, platform::ToSystemCodePage);
         catalogue::BuildPlan plan;
         plan.name = MakeStorableName(decoded.name, decoded.lines);
         plan.savedLines = decoded.lines;

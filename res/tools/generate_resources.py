@@ -1,74 +1,107 @@
 #!/usr/bin/env python3
-"""Generates the resource script and pictures of Resources.dll into a build folder.
+"""Generates everything in Resources.dll, and the demo game folder's portraits.
 
-Every picture is drawn here from code, so the same script always yields the same
-bytes. Usage: generate_resources.py <output-dir>
+Every picture is drawn here from code (nothing is copied from anywhere), so the
+same script and data sets always give the same bytes.
+
+  generate_resources.py <output-dir>
+      writes <output-dir>/Resources.rc, the pictures it names under
+      <output-dir>/pictures/, and <output-dir>/contact_sheet.png
+  generate_resources.py --portraits <folder>
+      writes <Key>_Square_0.png for every champion of the data sets into
+      <folder>, except the few left out on purpose (portraits.LEFT_OUT)
 """
+import glob
 import os
 import sys
 
-from PIL import Image, ImageDraw
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-# Strings of the resource module, by number.
-STRINGS = {
-    319: "全部英雄",
-    324: "已有方案",
-}
+import catalogue  # noqa: E402
+import contact_sheet  # noqa: E402
+import item_icons  # noqa: E402
+import portraits  # noqa: E402
+from rc_script import resource_script  # noqa: E402
+from skin import SKIN  # noqa: E402
+from strings_table import STRINGS  # noqa: E402
 
-
-def write_png(path, image):
-    image.save(path, format="PNG", optimize=False)
-
-
-def write_jpg(path, image):
-    image.save(path, format="JPEG", quality=90, optimize=False, progressive=False)
+EMPTY_SLOT = 100
 
 
-def default_champion_icon():
-    image = Image.new("RGBA", (64, 64), (27, 34, 52, 255))
-    draw = ImageDraw.Draw(image)
-    draw.rectangle([0, 0, 63, 63], outline=(75, 49, 41, 255), width=2)
-    draw.ellipse([18, 10, 46, 38], fill=(96, 110, 140, 255))
-    draw.rectangle([12, 40, 52, 58], fill=(96, 110, 140, 255))
-    return image
+def save(image, path, kind):
+    if kind == "PNG":
+        image.save(path, format="PNG", optimize=False)
+    else:
+        image.convert("RGB").save(path, format="JPEG", quality=92, optimize=False, progressive=False,
+                                  subsampling=0)
 
 
-def empty_slot_picture():
-    image = Image.new("RGB", (48, 48), (19, 24, 37))
-    draw = ImageDraw.Draw(image)
-    draw.rectangle([0, 0, 47, 47], outline=(76, 50, 41), width=2)
-    return image
+def draw_skin():
+    drawn = []
+    for picture in SKIN:
+        image = picture.draw()
+        expected = (picture.width, picture.height)
+        if image.size != expected:
+            raise SystemExit(f"picture {picture.number} is {image.size}, expected {expected}")
+        if picture.frames == 4 and picture.width % 4:
+            raise SystemExit(f"picture {picture.number}: width {picture.width} is not four frames")
+        drawn.append((picture, image))
+    return drawn
 
 
-def rc_string(text):
-    """A wide RC string literal. windres mangles UTF-8 inside L"...", so every
-    character outside printable ASCII is written as a four-digit escape."""
-    out = []
-    for c in text:
-        if c == '"':
-            out.append('""')
-        elif c == "\\":
-            out.append("\\\\")
-        elif 32 <= ord(c) < 127:
-            out.append(c)
-        else:
-            out.append("\\x%04x" % ord(c))
-    return 'L"' + "".join(out) + '"'
+def draw_portraits(keys_and_names):
+    return {key: portraits.portrait(key, name) for key, name in keys_and_names.items()}
 
 
-def main():
-    out = sys.argv[1]
-    os.makedirs(os.path.join(out, "pictures"), exist_ok=True)
-    write_png(os.path.join(out, "pictures", "png427.png"), default_champion_icon())
-    write_jpg(os.path.join(out, "pictures", "jpg100.jpg"), empty_slot_picture())
+def generate_module(out):
+    pictures_dir = os.path.join(out, "pictures")
+    os.makedirs(pictures_dir, exist_ok=True)
+    entries = []
 
-    lines = ["#pragma code_page(65001)", "", "STRINGTABLE", "BEGIN"]
-    for number, text in sorted(STRINGS.items()):
-        lines.append(f"    {number} {rc_string(text)}")
-    lines += ["END", "", '427 PNG "pictures/png427.png"', '100 JPG "pictures/jpg100.jpg"', ""]
-    with open(os.path.join(out, "Resources.rc"), "w", encoding="utf-8") as f:
-        f.write("\n".join(lines))
+    skin = draw_skin()
+    for picture, image in skin:
+        name = f"{picture.kind.lower()}{picture.number}.{picture.kind.lower()}"
+        save(image, os.path.join(pictures_dir, name), picture.kind)
+        entries.append((picture.number, picture.kind, f"pictures/{name}"))
+
+    items = catalogue.items()
+    if EMPTY_SLOT in items:
+        raise SystemExit(f"item id {EMPTY_SLOT} is the empty slot's picture number")
+    icons = {}
+    for item_id, item in items.items():
+        icons[item_id] = item_icons.item_icon(item_id, item.name, item.tags)
+        file_name = f"item{item_id}.jpg"
+        save(icons[item_id], os.path.join(pictures_dir, file_name), "JPG")
+        entries.append((item_id, "JPG", f"pictures/{file_name}"))
+
+    sheet = contact_sheet.build(skin, icons, items, catalogue.champions(), draw_portraits(catalogue.champions()))
+    sheet.save(os.path.join(out, "contact_sheet.png"), format="PNG", optimize=False)
+
+    script = resource_script(STRINGS, entries)
+    # Written last and always: the build takes its time stamp for the pictures'.
+    with open(os.path.join(out, "Resources.rc"), "w", encoding="ascii", newline="\n") as f:
+        f.write(script)
+
+
+def generate_portraits(folder):
+    os.makedirs(folder, exist_ok=True)
+    # Earlier portraits go first, so a champion left out now is really missing.
+    for old in glob.glob(os.path.join(folder, "*_Square_0.png")):
+        os.remove(old)
+    for key, name in catalogue.champions().items():
+        if key in portraits.LEFT_OUT:
+            continue
+        save(portraits.portrait(key, name), os.path.join(folder, f"{key}_Square_0.png"), "PNG")
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] == "--portraits":
+        generate_portraits(argv[2])
+    elif len(argv) == 2 and not argv[1].startswith("-"):
+        generate_module(argv[1])
+    else:
+        raise SystemExit(__doc__)
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv)

@@ -3,7 +3,7 @@ pictures at their own size (small ones also doubled), the item icons at the size
 the program shows them, and the demo portraits."""
 from PIL import Image, ImageDraw
 
-from draw_kit import cjk_font, latin_bold_font
+from draw_kit import cjk_font
 import palette as P
 import preview
 
@@ -62,7 +62,7 @@ class Sheet:
             tile = _checkered(image.size)
             tile.alpha_composite(image.convert("RGBA"))
             sheet.paste(tile, (x, y))
-            draw.text((x, y + image.size[1] + 2), caption, font=latin_bold_font(10), fill=(200, 205, 215, 255))
+            draw.text((x, y + image.size[1] + 2), caption, font=cjk_font(10), fill=(200, 205, 215, 255))
         return sheet.convert("RGB")
 
 
@@ -84,9 +84,10 @@ def mock_ups(sheet, skin_pictures, item_pictures, items, names, portraits):
     sheet.add(preview.rename_box(pics).resize((140, 80), Image.Resampling.NEAREST), "rename box x2")
 
 
-def build(skin_pictures, item_pictures, items, names, portraits):
+def build(skin_pictures, item_pictures, items, names, portraits, left_out):
     """skin_pictures: (Picture, image); item_pictures: id -> image; items: id ->
-    catalogue.Item; names: champion key -> name; portraits: key -> image."""
+    catalogue.Item; names: champion key -> name; portraits: key -> image;
+    left_out: keys whose portrait the demo game folder lacks."""
     sheet = Sheet()
     mock_ups(sheet, skin_pictures, item_pictures, items, names, portraits)
     sheet.heading("Resources.dll 皮肤图片 (skin pictures, actual size; small ones also at 2x)")
@@ -114,7 +115,8 @@ def build(skin_pictures, item_pictures, items, names, portraits):
     for item_id, image in item_pictures.items():
         sheet.add(image.resize((48, 48), Image.Resampling.LANCZOS), str(item_id))
 
-    sheet.heading(f"Demo game portraits ({len(portraits)}, at 66)")
+    sheet.heading(f"Demo game portraits ({len(portraits)}, at 66; those marked * are left out of the demo game folder)")
     for key, image in portraits.items():
-        sheet.add(image.resize((66, 66), Image.Resampling.LANCZOS), key[:11])
+        mark = "*" if key in left_out else ""
+        sheet.add(image.resize((66, 66), Image.Resampling.LANCZOS), key[:11] + mark)
     return sheet.render()

@@ -5,9 +5,8 @@ import os
 
 from PIL import Image, ImageDraw, ImageFont
 
-# Debian's fonts-wqy-microhei and fonts-dejavu-core; both are build dependencies.
+# Debian's fonts-wqy-microhei (a build dependency): Chinese and Latin in one face.
 CJK_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
-LATIN_BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 # Drawing happens at this many times the final size and is then averaged down, which
 # gives smooth rounded corners and circles without blurring straight edges that sit
@@ -20,13 +19,6 @@ def cjk_font(size):
     if not os.path.exists(CJK_FONT):
         raise SystemExit(f"missing font {CJK_FONT} (install fonts-wqy-microhei)")
     return ImageFont.truetype(CJK_FONT, size, index=0)
-
-
-@functools.lru_cache(maxsize=None)
-def latin_bold_font(size):
-    if not os.path.exists(LATIN_BOLD_FONT):
-        raise SystemExit(f"missing font {LATIN_BOLD_FONT} (install fonts-dejavu-core)")
-    return ImageFont.truetype(LATIN_BOLD_FONT, size)
 
 
 def with_alpha(colour, alpha=255):

@@ -5,7 +5,7 @@ import hashlib
 
 from PIL import ImageDraw
 
-from draw_kit import Canvas, cjk_font, latin_bold_font
+from draw_kit import Canvas, cjk_font
 import palette as P
 
 SIZE = 64
@@ -33,11 +33,23 @@ def _is_cjk(ch):
     return 0x3400 <= ord(ch) <= 0x9FFF or 0xF900 <= ord(ch) <= 0xFAFF
 
 
+def _core_name(name):
+    """The words that tell the item apart: without a trailing note in brackets
+    ("（饰品）", "（仅近战可用）") and, for "kind：name" items, the part after the colon."""
+    for bracket in ("（", "("):
+        if bracket in name and name.index(bracket) > 0:
+            name = name[:name.index(bracket)]
+    for colon in ("：", ":"):
+        if colon in name:
+            name = name.split(colon, 1)[1]
+    return name.strip()
+
+
 def icon_text(name):
-    """What the icon shows: the first two Chinese characters of the name, or the
-    first two letters or digits (upper case) when the name starts with Latin text
+    """What the icon shows large: the first two Chinese characters of the name, or
+    the first two letters or digits (upper case) when it starts with Latin text
     (for example "B. F. 大剑" shows "BF")."""
-    kept = [c for c in name if c.isalnum()]
+    kept = [c for c in _core_name(name) if c.isalnum()]
     if not kept:
         return "?"
     if _is_cjk(kept[0]):
@@ -48,6 +60,16 @@ def icon_text(name):
             break
         latin.append(c.upper())
     return "".join(latin)
+
+
+def badge_text(name):
+    """The last Chinese character of a longer name, shown small in a corner, which
+    tells apart items whose names start alike (多兰之刃, 多兰之盾, 多兰之戒)."""
+    core = [c for c in _core_name(name) if c.isalnum()]
+    if len(core) <= 2:
+        return ""
+    tail = [c for c in core[2:] if _is_cjk(c)]
+    return tail[-1] if tail else ""
 
 
 def _emblem(c, kind, colour):
@@ -89,13 +111,17 @@ def item_icon(item_id, name, tags):
     image = c.image().convert("RGB")
 
     text = icon_text(name)
+    badge = badge_text(name)
     draw = ImageDraw.Draw(image)
     cjk = _is_cjk(text[0])
     if len(text) >= 2:
-        font = cjk_font(28) if cjk else latin_bold_font(26)
+        font = cjk_font(28) if cjk else cjk_font(26)
     else:
-        font = cjk_font(40) if cjk else latin_bold_font(36)
-    centre = (SIZE / 2, SIZE / 2 + 1)
+        font = cjk_font(40) if cjk else cjk_font(36)
+    centre = (SIZE / 2, SIZE / 2 - (4 if badge else -1))
     draw.text(centre, text, font=font, fill=(0, 0, 0), anchor="mm", stroke_width=3, stroke_fill=(0, 0, 0))
-    draw.text(centre, text, font=font, fill=(255, 255, 255), anchor="mm", stroke_width=0)
+    draw.text(centre, text, font=font, fill=(255, 255, 255), anchor="mm")
+    if badge:
+        draw.rounded_rectangle([41, 41, 59, 59], radius=3, fill=P.mix(deep, (0, 0, 0), 0.3), outline=frame)
+        draw.text((50, 50), badge, font=cjk_font(15), fill=(255, 255, 255), anchor="mm")
     return image

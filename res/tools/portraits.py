@@ -7,7 +7,7 @@ import hashlib
 
 from PIL import ImageDraw
 
-from draw_kit import Canvas, cjk_font, latin_bold_font
+from draw_kit import Canvas, cjk_font
 
 SIZE = 120
 
@@ -47,7 +47,8 @@ def portrait(key, name):
     draw.text((60, 55), glyph, font=cjk_font(52), fill=(255, 255, 255, 255), anchor="mm",
               stroke_width=2, stroke_fill=(0, 0, 0, 160))
     size = 15
-    while size > 9 and latin_bold_font(size).getlength(key) > SIZE - 12:
+    while size > 9 and cjk_font(size).getlength(key) > SIZE - 12:
         size -= 1
-    draw.text((60, 107), key, font=latin_bold_font(size), fill=(255, 255, 255, 230), anchor="mm")
+    draw.text((60, 107), key, font=cjk_font(size), fill=(255, 255, 255, 235), anchor="mm",
+              stroke_width=1, stroke_fill=(0, 0, 0, 150))
     return image

@@ -202,7 +202,8 @@ def champion_page(pics, portraits, default_icon):
         x, y = 6 + col * 77, 94 + row * 100
         state = 2 if n == 12 else (1 if n == 13 else 0)
         picture = default_icon if n == 7 else portraits[key][0]
-        w.image.alpha_composite(champion_cell(pics[191], picture, portraits[key][1][:4], state), (x, y))
+        title = portraits[key][1].split("(")[0] if "(" in portraits[key][1] else ""
+        w.image.alpha_composite(champion_cell(pics[191], picture, title, state), (x, y))
     sb = pics[112]
     w.put(sb.crop((0, 0, 17, 18)), (778, 94, 795, 112))
     w.put(sb.crop((0, 36, 17, 54)).resize((17, 464)), (778, 112, 795, 576))

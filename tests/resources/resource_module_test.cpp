@@ -271,6 +271,11 @@ TEST(ResourceModule, EveryItemOfEveryEditionHasItsPicture) {
         ids.insert(more.begin(), more.end());
     }
 
+    // Resources are found by 16-bit numbers, so an id above 65535 is looked up by its
+    // low 16 bits: no two items (nor the empty slot, 100) may share those.
+    std::set<WORD> numbers{100};
+    for (int id : ids) EXPECT_TRUE(numbers.insert(static_cast<WORD>(id)).second) << "item " << id;
+
     for (int id : ids) {
         std::unique_ptr<Gdiplus::Bitmap> icon = Decode(ResourceBytes(resources.Get(), id, L"JPG"));
         ASSERT_NE(icon, nullptr) << "item " << id;

@@ -54,13 +54,12 @@ class Canvas:
         rounded rectangle when radius is set."""
         l, t, r, b = self._box(box)
         w, h = r - l + 1, b - t + 1
-        layer = Image.new("RGBA", (w, h))
         top = with_alpha(top) if len(top) == 3 else top
         bottom = with_alpha(bottom) if len(bottom) == 3 else bottom
-        px = ImageDraw.Draw(layer)
-        for y in range(h):
-            f = y / max(1, h - 1)
-            px.line([(0, y), (w - 1, y)], fill=tuple(int(round(a + (c - a) * f)) for a, c in zip(top, bottom)))
+        column = Image.new("RGBA", (1, h))
+        column.putdata([tuple(int(round(a + (c - a) * y / max(1, h - 1))) for a, c in zip(top, bottom))
+                        for y in range(h)])
+        layer = column.resize((w, h), Image.Resampling.NEAREST)
         mask = Image.new("L", (w, h), 0)
         ImageDraw.Draw(mask).rounded_rectangle([0, 0, w - 1, h - 1], radius=radius * SCALE, fill=255)
         self.big.paste(layer, (l, t), mask)

@@ -284,4 +284,41 @@ TEST(ResourceModule, EveryItemOfEveryEditionHasItsPicture) {
     }
 }
 
+// Champion keys of a champion data set (champion elements under the root).
+std::vector<std::string> ChampionKeys(const std::string& xml) {
+    std::vector<std::string> keys;
+    TiXmlDocument document;
+    document.Parse(xml.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    const TiXmlElement* root = document.RootElement();
+    for (const TiXmlElement* champion = root ? root->FirstChildElement("champion") : nullptr; champion;
+         champion = champion->NextSiblingElement("champion")) {
+        if (const char* key = champion->Attribute("Key")) keys.push_back(key);
+    }
+    return keys;
+}
+
+// The stand-in game folder has a portrait of the game's size for nearly every
+// champion, and lacks a few on purpose so that the missing-picture path shows.
+TEST(ResourceModule, DemoGameFolderHasPortraitsWithAFewLeftOut) {
+    ScopedModule catalogue = LoadModule(L"CommRes.dll");
+    ASSERT_TRUE(catalogue);
+    const std::vector<std::string> keys = ChampionKeys(ResourceBytes(catalogue.Get(), 101, L"XML"));
+    ASSERT_GT(keys.size(), 100u);
+    int missing = 0;
+    for (const std::string& key : keys) {
+        const std::wstring path = RECITEM_DEMO_GAME_DIR L"\\Air\\assets\\images\\champions\\" +
+                                  std::wstring(key.begin(), key.end()) + L"_Square_0.png";
+        if (::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            ++missing;
+            continue;
+        }
+        Gdiplus::Bitmap portrait(path.c_str());
+        EXPECT_EQ(portrait.GetLastStatus(), Gdiplus::Ok) << key;
+        EXPECT_EQ(portrait.GetWidth(), 120u) << key;
+        EXPECT_EQ(portrait.GetHeight(), 120u) << key;
+    }
+    EXPECT_GE(missing, 1);
+    EXPECT_LE(missing, 5);
+}
+
 }  // namespace

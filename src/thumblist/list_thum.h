@@ -59,6 +59,7 @@ public:
     const ThumbItem* GetItem(int index) const;
     int GetSelectedIndex() const { return selected_; }
     int GetScrollPosition() const { return scrollY_; }
+    int GetHorizontalScrollPosition() const { return scrollX_; }
     int GetContentHeight() const { return contentHeight_; }
     // Entry pictures drawn since the window was created (how much painting cost).
     unsigned long long PaintedEntryCount() const { return paintedEntries_; }

@@ -51,6 +51,38 @@ TEST_F(ListScroll, RequestsMoveByRowsOrToTheThumbAndStayInRange) {
     }
 }
 
+TEST_F(ListScroll, HorizontalRequestsUseTheContentWidthOnceARowIsFull) {
+    // A client narrower than a full row: content width 4 x 45 - 5 + 1 = 176 in 150.
+    GridSpec narrow;
+    narrow.clientWidth = 150;
+    list.reset();
+    MakeList(narrow);
+    struct Case {
+        int entries;
+        WORD request;
+        int thumb;
+        int expected;
+    } const cases[] = {
+        {3, SB_LINERIGHT, 0, 0},  // no full row yet: no content width
+        {8, SB_LINERIGHT, 0, 26},   {8, SB_LINELEFT, 0, 0},        {8, SB_PAGERIGHT, 0, 26},
+        {8, SB_THUMBTRACK, 10, 10}, {8, SB_THUMBPOSITION, 20, 10},  // answered at once, nothing moves
+        {8, SB_PAGELEFT, 0, 0},
+    };
+    int filled = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.entries << " entries, request " << c.request);
+        if (c.entries != filled) Fill(filled = c.entries);
+        EXPECT_EQ(Send(WM_HSCROLL, MAKEWPARAM(c.request, c.thumb)), 0);
+        EXPECT_EQ(list->GetHorizontalScrollPosition(), c.expected);
+        EXPECT_EQ(list->GetScrollPosition(), 0);
+    }
+    Send(WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 26));
+    SendAt(WM_LBUTTONUP, POINT{20, 5});
+    EXPECT_EQ(list->GetSelectedIndex(), 1) << "client x 20 is content x 46, inside entry 1";
+    SendAt(WM_LBUTTONUP, POINT{10, 5});
+    EXPECT_EQ(list->GetSelectedIndex(), 0) << "client x 10 is content x 36, inside entry 0";
+}
+
 TEST_F(ListScroll, TheWheelMovesOneRowPerMessageAndReportsTheEntryNowUnderThePointer) {
     list->EnableHoverNotify(true);
     // Client y 15 is inside a cell row at every position the steps reach.

@@ -13,4 +13,10 @@ using HostHook = bool (*)(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
 HWND HostWindow(POINT origin, int width, int height);
 void SetHostHook(HostHook hook);
 
+// Real input through the system's queue, as a user's mouse and keyboard make it.
+void SendMouseMove(POINT screen);
+// MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, ...; a wheel turn with MOUSEEVENTF_WHEEL.
+void SendMouse(DWORD flags, int wheelDelta = 0);
+void SendKey(WORD vk);
+
 }  // namespace thumbtest

@@ -159,41 +159,22 @@ POINT ListFixture::ClientToScreenPt(POINT client) const {
 }
 
 void ListFixture::RealMoveTo(POINT screen) {
-    const int w = ::GetSystemMetrics(SM_CXSCREEN);
-    const int h = ::GetSystemMetrics(SM_CYSCREEN);
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    // Rounded up so that the system's scaling back lands on the very pixel.
-    in.mi.dx = static_cast<LONG>((static_cast<long long>(screen.x) * 65536 + w - 1) / w);
-    in.mi.dy = static_cast<LONG>((static_cast<long long>(screen.y) * 65536 + h - 1) / h);
-    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    ::SendInput(1, &in, sizeof(in));
+    SendMouseMove(screen);
     Pump();
 }
 
 void ListFixture::RealButton(DWORD flags) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    ::SendInput(1, &in, sizeof(in));
+    SendMouse(flags);
     Pump();
 }
 
 void ListFixture::RealWheel(int delta) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = MOUSEEVENTF_WHEEL;
-    in.mi.mouseData = static_cast<DWORD>(delta);
-    ::SendInput(1, &in, sizeof(in));
+    SendMouse(MOUSEEVENTF_WHEEL, delta);
     Pump();
 }
 
 void ListFixture::RealKey(WORD vk) {
-    INPUT in[2]{};
-    in[0].type = in[1].type = INPUT_KEYBOARD;
-    in[0].ki.wVk = in[1].ki.wVk = vk;
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, in, sizeof(INPUT));
+    SendKey(vk);
     Pump();
 }
 

@@ -87,21 +87,11 @@ protected:
         return POINT{window.left + bar.left + x, window.top + bar.top + y};
     }
     void MoveTo(POINT screen) {
-        const int w = ::GetSystemMetrics(SM_CXSCREEN);
-        const int h = ::GetSystemMetrics(SM_CYSCREEN);
-        INPUT in{};
-        in.type = INPUT_MOUSE;
-        in.mi.dx = static_cast<LONG>((static_cast<long long>(screen.x) * 65536 + w - 1) / w);
-        in.mi.dy = static_cast<LONG>((static_cast<long long>(screen.y) * 65536 + h - 1) / h);
-        in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        ::SendInput(1, &in, sizeof(in));
+        thumbtest::SendMouseMove(screen);
         PumpFor(30);
     }
     void Button(DWORD flags) {
-        INPUT in{};
-        in.type = INPUT_MOUSE;
-        in.mi.dwFlags = flags;
-        ::SendInput(1, &in, sizeof(in));
+        thumbtest::SendMouse(flags);
         PumpFor(30);
     }
     std::vector<WORD> Codes() const {

@@ -159,6 +159,37 @@ TEST_F(ListContent, DeleteAllItemsScrollsToTheTopButKeepsTheSelectionIndex) {
     EXPECT_EQ(list->GetSelectedIndex(), 5);
 }
 
+TEST_F(ListContent, DegenerateLayoutSettingsNeitherCrashNorLoseEntries) {
+    struct Case {
+        const char* what;
+        int columns;
+        int cellHeight;
+        int gapY;
+        int contentHeight;
+    } const cases[] = {
+        {"no columns: one column", 0, 30, 10, 3 * 40},
+        {"negative columns: one column", -2, 30, 10, 3 * 40},
+        {"rows of no height", 4, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeList();
+        list->SetColumnCount(c.columns);
+        list->SetItemRect(0, 0, 40, c.cellHeight);
+        list->SetItemSpace(5, c.gapY);
+        grid.cellHeight = c.cellHeight;
+        Fill(3);
+        EXPECT_EQ(list->GetItemCount(), 3);
+        EXPECT_EQ(list->GetContentHeight(), c.contentHeight);
+        ::InvalidateRect(list->GetHwnd(), nullptr, FALSE);
+        ::UpdateWindow(list->GetHwnd());
+        Send(WM_KEYDOWN, VK_DOWN);
+        Send(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA));
+        EXPECT_GE(list->GetSelectedIndex(), 0);
+        list.reset();
+    }
+}
+
 TEST_F(ListContent, AListWithoutAWindowStillKeepsEntries) {
     CListThum unattached;
     std::unique_ptr<Gdiplus::Bitmap> strip = MakeStrip(0, 10, 10);

@@ -83,6 +83,9 @@ TEST_F(ListPaint, TheOverlayButtonShowsOnlyOnHotAndSelectedEntries) {
     // Released on the button: entry 2 is selected with a hot button, and entry 1,
     // back to normal, shows its plain stored frame again.
     SendAt(WM_LBUTTONUP, onButton2);
+    // Redrawing the one released entry leaves its neighbours on screen.
+    EXPECT_EQ(ClientPixel(PointIn(0, 80, 20)), FrameColour(0, kThumbNormal));
+    EXPECT_EQ(ClientPixel(PointIn(3, 80, 20)), FrameColour(3, kThumbDisabled));
     ::InvalidateRect(list->GetHwnd(), nullptr, FALSE);
     Settle();
     EXPECT_EQ(buttonPixel(2), kOverlayColours[kOverlayHot]);

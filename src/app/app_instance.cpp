@@ -1,10 +1,13 @@
 #include "app/app_instance.h"
 
+#include "uiframework/framework_resources.h"
+
 namespace app {
 namespace {
 // Static construction opens the host link before the entry point runs, so the
 // record is mapped by the time InitInstance looks at it.
 AppInstance g_app;
+CAppModule g_module;
 
 bool IsLiveWindow(HWND wnd) {
     return wnd != nullptr && ::IsWindow(wnd);
@@ -13,6 +16,10 @@ bool IsLiveWindow(HWND wnd) {
 
 AppInstance& TheApp() {
     return g_app;
+}
+
+CAppModule& TheAppModule() {
+    return g_module;
 }
 
 HMODULE ResourceModule() {
@@ -34,6 +41,9 @@ bool AppInstance::InitInstance() {
 
     resourceModule_.Reset(::LoadLibraryW(kResourceModuleFile));
     if (!resourceModule_) return false;
+    // The framework loads its pictures and strings from here (and keeps this as
+    // its string module for good).
+    SetResourceModule(resourceModule_.Get());
 
     return IsLiveWindow(hostLink_.HostWindow());
 }

@@ -7,6 +7,7 @@
 
 #include "app/host_link.h"
 #include "app/resource_string.h"
+#include "platform/window/app_module.h"
 
 namespace app {
 
@@ -36,6 +37,9 @@ private:
 
 // The one instance, constructed before the entry point runs.
 AppInstance& TheApp();
+
+// The application module: the program's instance and each thread's message loop.
+CAppModule& TheAppModule();
 
 // The loaded Resources.dll, or null outside InitInstance..ExitInstance.
 HMODULE ResourceModule();

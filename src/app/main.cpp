@@ -8,12 +8,14 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int) {
     ::CoInitialize(nullptr);
+    app::TheAppModule().Init(instance);
 
     app::AppInstance& theApp = app::TheApp();
     int result = 0;
     if (theApp.InitInstance()) result = app::RunMainWindow(instance, commandLine ? commandLine : L"");
     theApp.ExitInstance();
 
+    app::TheAppModule().Term();
     ::CoUninitialize();
     return result;
 }

@@ -2,28 +2,24 @@
 
 #include "app/app_instance.h"
 #include "app/placeholder_window.h"
+#include "platform/window/message_loop.h"
 
 namespace app {
 
 int RunMainWindow(HINSTANCE instance, const std::wstring& commandLine) {
+    // Registered before the window exists: windows reach it while they are created.
+    CMessageLoop loop;
+    TheAppModule().AddMessageLoop(&loop);
+
     PlaceholderWindow window(commandLine);
-    if (!window.Create(instance, kMainWindowCaption, WS_POPUP | WS_VISIBLE)) return 0;
-    window.Show();
-
-    MSG msg;
+    const bool created = window.Create(instance, kMainWindowCaption, WS_POPUP | WS_VISIBLE);
     int result = 0;
-    for (;;) {
-        const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
-        if (got == 0) {
-            result = static_cast<int>(msg.wParam);
-            break;
-        }
-        if (got == -1) break;
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
+    if (created) {
+        window.Show();
+        result = loop.Run();
     }
-
-    TheApp().Link().SetOwnWindow(nullptr);
+    TheAppModule().RemoveMessageLoop();
+    if (created) TheApp().Link().SetOwnWindow(nullptr);
     return result;
 }
 

@@ -1,0 +1,35 @@
+#include "uiframework/gdi_object_count.h"
+
+#include <windows.h>
+#include <winternl.h>
+
+namespace test_support {
+namespace {
+
+// The GDI handle table the process environment block points to: 64K entries,
+// each with the object type in one byte (0 for a free entry).
+int CountLiveHandleTableEntries() {
+#ifdef _WIN64
+    constexpr size_t kTableOffset = 0xF8, kEntrySize = 24, kTypeOffset = 14;
+#else
+    constexpr size_t kTableOffset = 0x94, kEntrySize = 16, kTypeOffset = 10;
+#endif
+    auto* peb = reinterpret_cast<const BYTE*>(NtCurrentTeb()->ProcessEnvironmentBlock);
+    auto* table = *reinterpret_cast<const BYTE* const*>(peb + kTableOffset);
+    if (!table) return -1;
+    int live = 0;
+    for (size_t i = 0; i < 0x10000; ++i) {
+        if (table[i * kEntrySize + kTypeOffset]) ++live;
+    }
+    return live;
+}
+
+}  // namespace
+
+int CountGdiObjects() {
+    const DWORD reported = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS);
+    if (reported) return static_cast<int>(reported);
+    return CountLiveHandleTableEntries();
+}
+
+}  // namespace test_support

@@ -6,6 +6,10 @@
 namespace test_support {
 namespace {
 
+// GCC takes the segment-relative read inside NtCurrentTeb for an array access.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+
 // The GDI handle table the process environment block points to: 64K entries,
 // each with the object type in one byte (0 for a free entry).
 int CountLiveHandleTableEntries() {
@@ -23,6 +27,8 @@ int CountLiveHandleTableEntries() {
     }
     return live;
 }
+
+#pragma GCC diagnostic pop
 
 }  // namespace
 

@@ -69,6 +69,27 @@ build_triplet() {
   as_root touch "$stamp"
 }
 
+# The unpacked sources (Debian's patches applied) stay in $DEPS_PREFIX/src, so the
+# native sanitizer and fuzzing build can compile them with its own instrumentation.
+keep_sources() {
+  local dest="$DEPS_PREFIX/src"
+  local stamp="$dest/.unpacked-tinyxml-$TINYXML_VERSION-jsoncpp-$JSONCPP_VERSION"
+  [ -f "$stamp" ] && return 0
+  echo "setup: unpacking TinyXML and jsoncpp sources into $dest"
+  as_root rm -rf "$dest"
+  as_root mkdir -p "$dest"
+  (
+    cd "$dest"
+    apt-get source -qq "tinyxml=$TINYXML_VERSION" "libjsoncpp=$JSONCPP_VERSION" >/dev/null 2>&1 ||
+      apt-get source -qq tinyxml libjsoncpp >/dev/null
+    rm -f ./*.dsc ./*.tar.*
+    ln -sfn "$(basename "$(ls -d tinyxml-*/)")" tinyxml
+    ln -sfn "$(basename "$(ls -d libjsoncpp-*/)")" jsoncpp
+  )
+  as_root touch "$stamp"
+}
+
 build_triplet x86_64-w64-mingw32
 build_triplet i686-w64-mingw32
+keep_sources
 echo "setup: ready (deps in $DEPS_PREFIX)"

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds win64 and win32 (with the resource modules) and runs
-# every test: the win64 tests under Wine and Xvfb through ctest.
+# Sets up the machine, runs the native sanitizer and fuzzing tests of the platform-free
+# cores (tools/test-native.sh), builds win64 and win32 (with the resource modules) and
+# runs every Windows test: the win64 tests under Wine and Xvfb through ctest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
+# Sanitizers and fuzzers on the platform-free cores first; a failure there fails the
+# run, but only after the Windows tests have run as well.
+native_status=0
+"$root/tools/test-native.sh" || native_status=$?
 "$root/tools/build.sh" win64
 "$root/tools/build.sh" win32
 build="$root/build/win64"
@@ -15,4 +20,10 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$build"
-ctest --output-on-failure -j2 "$@"
+status=0
+ctest --output-on-failure -j2 "$@" || status=$?
+if [ $native_status -ne 0 ]; then
+  echo "native sanitizer and fuzzing tests FAILED (build/native)"
+  exit $native_status
+fi
+exit $status

@@ -4,6 +4,7 @@
 #include "catalogue/champion_key.h"
 #include "catalogue/champion_merge.h"
 #include "catalogue/data_sources.h"
+#include "catalogue/host_xml_file.h"
 #include "catalogue/item_parser.h"
 
 namespace catalogue {
@@ -25,8 +26,11 @@ bool LoadChampionTable(ChampionTable& table, int resourceId, HMODULE module, con
     std::string xml = *builtIn;
     const std::wstring overridePath = hostDirectory + L"hero.xml";
     if (!hostDirectory.empty() && RegularFileExists(overridePath)) {
-        // An override that cannot be read counts as one that does not parse.
-        xml = ReadFileBytes(overridePath).value_or(std::string());
+        HostXmlFile file = ReadHostXmlFile(overridePath);
+        // An override that cannot be read counts as one that does not parse. One that is
+        // too large or nested too deep is refused whole: the built-in set stays.
+        if (file.status == HostXmlStatus::Accepted || file.status == HostXmlStatus::Unreadable)
+            xml = std::move(file.bytes);
     }
     AddChampions(table, ParseChampionDocument(xml), LowerCaseKey,
                  PlanFileCheck(hostDirectory, L"Config\\ItemConfigS3.ini"));
@@ -40,9 +44,9 @@ bool LoadChampionTable(ChampionTable& table, int resourceId, HMODULE module) {
 
 void ApplyBuildFixes(ChampionTable& table, const std::wstring& hostDirectory) {
     if (hostDirectory.empty()) return;
-    const std::optional<std::string> xml = ReadFileBytes(hostDirectory + L"RecItemFix.xml");
-    if (!xml) return;
-    ApplyFixes(table, ParseBuildFixDocument(*xml), LowerCaseKey,
+    const HostXmlFile file = ReadHostXmlFile(hostDirectory + L"RecItemFix.xml");
+    if (file.status != HostXmlStatus::Accepted) return;
+    ApplyFixes(table, ParseBuildFixDocument(file.bytes), LowerCaseKey,
                PlanFileCheck(hostDirectory, L"Config\\ItemConfig.ini"));
 }
 

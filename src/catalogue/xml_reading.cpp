@@ -5,7 +5,11 @@
 namespace catalogue {
 
 std::unique_ptr<TiXmlDocument> ParseUtf8Document(std::string_view bytes) {
-    const std::string text(bytes.substr(0, bytes.find('\0')));
+    std::string text(bytes.substr(0, bytes.find('\0')));
+    // TinyXML's UTF-8 reader steps over a character's continuation bytes without looking
+    // at them, so a text that ends in a lead byte takes it up to three bytes past the
+    // terminator. Zero bytes there keep those reads inside the buffer and end the parse.
+    text.append(3, '\0');
     auto document = std::make_unique<TiXmlDocument>();
     document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (document->Error()) return nullptr;

@@ -16,4 +16,7 @@ ninja -C "$build" -j2
 cd "$build"
 # Every sanitizer report (leaks included) ends the test that caused it with a failure.
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
-ctest --output-on-failure -j2 "$@"
+status=0
+ctest --output-on-failure -j2 "$@" || status=$?
+cat fuzz-runs/*/summary 2>/dev/null || true
+exit $status

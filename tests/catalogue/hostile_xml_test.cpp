@@ -1,33 +1,16 @@
 // Hostile XML: the nesting measure that guards TinyXML's recursion, the host-file
 // limits, and inputs that once made the parse read past the end of its buffer.
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
-#include <algorithm>
 #include <string>
 
 #include "catalogue/champion_parser.h"
 #include "catalogue/item_parser.h"
 #include "catalogue/xml_limits.h"
+#include "test_support/tinyxml_depth.h"
 
 namespace catalogue {
 namespace {
-
-// How deep TinyXML really nests elements, counting those it began before an error.
-int BuiltDepth(const TiXmlNode& node) {
-    int deepest = 0;
-    for (const TiXmlNode* child = node.FirstChild(); child; child = child->NextSibling())
-        deepest = std::max(deepest, BuiltDepth(*child));
-    return node.ToElement() ? deepest + 1 : deepest;
-}
-
-int TinyXmlDepth(const std::string& xml) {
-    std::string padded = xml;
-    padded.append(3, '\0');
-    TiXmlDocument document;
-    document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    return BuiltDepth(document);
-}
 
 std::string Nested(int depth) {
     std::string xml;
@@ -63,7 +46,7 @@ TEST(XmlNesting, MatchesWhatTinyXmlBuilds) {
     for (const Case& c : cases) {
         const std::string xml(c.xml);
         EXPECT_EQ(MeasureXmlNesting(xml), c.depth) << xml;
-        EXPECT_EQ(TinyXmlDepth(xml), c.depth) << xml;
+        EXPECT_EQ(test_support::TinyXmlDepth(xml), c.depth) << xml;
     }
     // The parse reads up to the first zero byte, and so does the measure.
     const char kZeroInside[] = "<a/>\0<b><c><d/></c></b>";
@@ -76,7 +59,7 @@ TEST(XmlNesting, NeverLessThanTinyXmlAfterAnError) {
         "<a x='1' x='2'><b><c><d/></c></b></a>",  // duplicate attribute
         "<a><b></c><d><e/></d>",                  // wrong end tag
     };
-    for (const char* xml : cases) EXPECT_GE(MeasureXmlNesting(xml), TinyXmlDepth(xml)) << xml;
+    for (const char* xml : cases) EXPECT_GE(MeasureXmlNesting(xml), test_support::TinyXmlDepth(xml)) << xml;
 }
 
 TEST(XmlNesting, StopsCountingOnceTheLimitIsPassed) {

@@ -11,13 +11,15 @@ name=$(basename "$fuzzer")
 mkdir -p "$work/corpus" "$work/artifacts"
 cp -n "$seeds"/* "$work/corpus/" 2>/dev/null || true
 log="$work/last-run.log"
+rm -f "$work/summary"
 "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
   -artifact_prefix="$work/artifacts/" "$@" "$work/corpus" >"$log" 2>&1
 status=$?
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
 if [ $status -ne 0 ]; then
   tail -60 "$log"
-  echo "$name: FAILED after ${runs:-?} executions; inputs kept in $work/artifacts"
+  echo "$name: FAILED after ${runs:-?} executions; inputs kept in $work/artifacts" | tee "$work/summary"
   exit 1
 fi
-echo "$name: ${runs:-?} executions in ${seconds} s, no crash, sanitizer report or failed check; corpus $(ls "$work/corpus" | wc -l) inputs"
+echo "$name: ${runs:-?} executions in ${seconds} s, no crash, sanitizer report or failed check;" \
+  "corpus $(ls "$work/corpus" | wc -l) inputs" | tee "$work/summary"

@@ -1,0 +1,56 @@
+// The champion worker: one 288 × 91 strip per champion, in table (lower-cased key)
+// order, from the game's own champion picture.
+#include "catalogue/data_sources.h"
+#include "mainwindow/picture_workers/picture_cache_paths.h"
+#include "mainwindow/picture_workers/picture_decoding.h"
+#include "mainwindow/picture_workers/picture_slot.h"
+#include "mainwindow/picture_workers/png_encoder.h"
+#include "mainwindow/picture_workers/ready_messages.h"
+#include "mainwindow/picture_workers/strip_painter.h"
+#include "mainwindow/picture_workers/worker_job.h"
+
+namespace mainwindow {
+namespace {
+
+// The game's picture of the champion; null when the game folder has none (or one
+// that does not decode), or the key is refused.
+std::unique_ptr<Gdiplus::Bitmap> LoadPortrait(const std::wstring& gamePath, const std::wstring& key) {
+    const std::optional<std::wstring> path = PortraitPath(gamePath, key);
+    if (!path || !catalogue::RegularFileExists(*path)) return nullptr;
+    return LoadPictureFile(*path);
+}
+
+}  // namespace
+
+unsigned __stdcall RunChampionWorker(void* argument) {
+    PictureWorkerJob& job = *static_cast<PictureWorkerJob*>(argument);
+    bool wentThrough = false;
+    {
+        platform::ScopedGetDc dc(job.window);
+        const StripPainter painter(kChampionStrip, dc.Get(), job.textFont, job.pictureModule);
+        const std::unique_ptr<Gdiplus::Bitmap> missingPortrait =
+            LoadPngResource(job.pictureModule, kMissingPortraitPicture);
+        const std::wstring folder = ChampionCacheFolderPath(job.cacheDirectory);
+        wentThrough = VisitUntilStopped(*job.champions, *job.stop, [&](catalogue::ChampionInfo& champion) {
+            const std::optional<std::wstring> path = ChampionCachePath(job.cacheDirectory, champion.Key);
+            if (path && catalogue::RegularFileExists(*path)) {
+                PublishPicture(champion.picture, LoadPictureFile(*path));
+                ++job.fromCache;
+                return;
+            }
+            const std::unique_ptr<Gdiplus::Bitmap> portrait = LoadPortrait(job.gamePath, champion.Key);
+            Gdiplus::Bitmap* icon = portrait ? portrait.get() : missingPortrait.get();
+            std::unique_ptr<Gdiplus::Bitmap> strip = painter.ComposeChampion(icon, ChampionCaption(champion.Name));
+            ++job.composed;
+            // A strip with the stand-in picture is not kept, so a picture the game
+            // gains later shows on the next start.
+            if (portrait && path && strip && EnsureFolder(folder) && SaveAsPng(*strip, *path)) ++job.saved;
+            PublishPicture(champion.picture, std::move(strip));
+            ::Sleep(1);
+        });
+    }
+    FinishWorker(job, wentThrough, WM_HEROES_READY, ReportBy::Send);
+    return 0;
+}
+
+}  // namespace mainwindow

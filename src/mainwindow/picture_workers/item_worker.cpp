@@ -1,0 +1,41 @@
+// The item worker: one 648 × 42 strip per item, in ascending id order.
+#include "catalogue/data_sources.h"
+#include "mainwindow/picture_workers/picture_cache_paths.h"
+#include "mainwindow/picture_workers/picture_decoding.h"
+#include "mainwindow/picture_workers/picture_slot.h"
+#include "mainwindow/picture_workers/png_encoder.h"
+#include "mainwindow/picture_workers/ready_messages.h"
+#include "mainwindow/picture_workers/strip_painter.h"
+#include "mainwindow/picture_workers/worker_job.h"
+
+namespace mainwindow {
+
+unsigned __stdcall RunItemWorker(void* argument) {
+    PictureWorkerJob& job = *static_cast<PictureWorkerJob*>(argument);
+    bool wentThrough = false;
+    {
+        // The window's DC only sizes the font; released before the report.
+        platform::ScopedGetDc dc(job.window);
+        const StripPainter painter(kItemStrip, dc.Get(), job.textFont, job.pictureModule);
+        const std::wstring folder = ItemCacheFolderPath(job.cacheDirectory);
+        wentThrough = VisitUntilStopped(*job.items, *job.stop, [&](catalogue::ItemInfo& item) {
+            const std::wstring path = ItemCachePath(job.cacheDirectory, item.id);
+            if (catalogue::RegularFileExists(path)) {
+                PublishPicture(item.picture, LoadPictureFile(path));
+                ++job.fromCache;
+                return;
+            }
+            const std::unique_ptr<Gdiplus::Bitmap> icon = LoadJpgResource(job.pictureModule, item.id);
+            std::unique_ptr<Gdiplus::Bitmap> strip = painter.ComposeItem(icon.get(), item.name, item.totalPrice);
+            ++job.composed;
+            if (strip && EnsureFolder(folder) && SaveAsPng(*strip, path)) ++job.saved;
+            PublishPicture(item.picture, std::move(strip));
+            // Lets the UI thread breathe during a first start.
+            ::Sleep(1);
+        });
+    }
+    FinishWorker(job, wentThrough, WM_ITEMS_READY, ReportBy::Post);
+    return 0;
+}
+
+}  // namespace mainwindow

@@ -3,6 +3,7 @@
 // enough tables that both workers are still busy when they are told to stop.
 #include <gtest/gtest.h>
 
+#include "gamefiles/file_tree.h"
 #include "mainwindow/picture_workers/ready_messages.h"
 #include "test_support/temp_dir.h"
 #include "worker_test_support.h"
@@ -78,7 +79,7 @@ TEST_F(PictureWorkersStopTest, StopDuringTheFirstStartEndsBothWorkersBeforeTheir
     // A stopped worker reports nothing.
     worker_test::PumpPending();
     EXPECT_TRUE(run.receiver.Reports().empty());
-    EXPECT_EQ(static_cast<int>(worker_test::FilesUnder(cache_.path() + L"ItemBlue\\").size()), items.saved);
+    EXPECT_EQ(static_cast<int>(gamefiles_test::ListTree(cache_.path() + L"ItemBlue\\").size()), items.saved);
     EXPECT_GT(champions.saved, 0) << "no game picture was found";
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "gamefiles/file_tree.h"
 #include "mainwindow/picture_workers/ready_messages.h"
 #include "picture_fixture.h"
 #include "test_support/temp_dir.h"
@@ -121,15 +122,15 @@ TEST_F(PictureWorkersTest, FirstStartComposesAndSavesAndTheNextStartOnlyReadsThe
             EXPECT_EQ(strip->GetHeight(), 91u);
         }
     }
-    const std::vector<std::wstring> cachedAfterFirst = worker_test::FilesUnder(cache_);
+    const std::vector<std::wstring> cachedAfterFirst = gamefiles_test::ListTree(cache_);
     EXPECT_EQ(cachedAfterFirst,
-              (std::vector<std::wstring>{L"HeroBlue\\Ahri.png", L"HeroBlue\\Annie.png", L"ItemBlue\\1001.png",
-                                         L"ItemBlue\\1004.png", L"ItemBlue\\3089.png"}));
+              (std::vector<std::wstring>{L"HeroBlue", L"HeroBlue\\Ahri.png", L"HeroBlue\\Annie.png", L"ItemBlue",
+                                         L"ItemBlue\\1001.png", L"ItemBlue\\1004.png", L"ItemBlue\\3089.png"}));
 
     std::unique_ptr<worker_test::WorkerRun> second = StartAndFinish();
     ExpectCounts(second->workers.ItemCounts(), 3, 0, 0, "second start, items");
     ExpectCounts(second->workers.ChampionCounts(), 2, 1, 0, "second start, champions");
-    EXPECT_EQ(worker_test::FilesUnder(cache_), cachedAfterFirst);
+    EXPECT_EQ(gamefiles_test::ListTree(cache_), cachedAfterFirst);
     // What comes back from the cache is the strip that was composed.
     Gdiplus::Bitmap* boots = second->ItemStrip(1001);
     ASSERT_NE(boots, nullptr);
@@ -331,7 +332,7 @@ TEST_F(PictureWorkersTest, HostileKeysNeitherReadNorWriteOutsideTheirFolders) {
     test_support::WriteFileBytes(hostDirectory_ + L"hero.xml", xml);
     ASSERT_TRUE(worker_test::WriteSolidPng(game_ + L"Secret_Square_0.png", 120, {250, 250, 0}));
     ASSERT_TRUE(worker_test::WriteSolidPng(cache_ + L"Decoy.png", 288, {250, 0, 250}));
-    const std::vector<std::wstring> before = worker_test::FilesUnder(root_.path());
+    const std::vector<std::wstring> before = gamefiles_test::ListTree(root_.path());
 
     std::unique_ptr<worker_test::WorkerRun> start = StartAndFinish();
     ASSERT_EQ(start->champions.size(), 1u + std::size(cases));
@@ -343,11 +344,12 @@ TEST_F(PictureWorkersTest, HostileKeysNeitherReadNorWriteOutsideTheirFolders) {
     }
     ExpectCounts(start->workers.ChampionCounts(), 0, 1 + static_cast<int>(std::size(cases)), 1, "champions");
     std::vector<std::wstring> expected = before;
-    for (const wchar_t* added : {L"program\\HeroBlue\\Ahri.png", L"program\\ItemBlue\\1001.png",
-                                 L"program\\ItemBlue\\1004.png", L"program\\ItemBlue\\3089.png"})
+    for (const wchar_t* added :
+         {L"program\\HeroBlue", L"program\\ItemBlue", L"program\\HeroBlue\\Ahri.png", L"program\\ItemBlue\\1001.png",
+          L"program\\ItemBlue\\1004.png", L"program\\ItemBlue\\3089.png"})
         expected.push_back(added);
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(worker_test::FilesUnder(root_.path()), expected);
+    EXPECT_EQ(gamefiles_test::ListTree(root_.path()), expected);
 }
 
 }  // namespace

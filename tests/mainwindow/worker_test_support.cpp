@@ -145,30 +145,6 @@ bool WriteSolidPng(const std::wstring& path, int width, Rgb colour) {
     return mainwindow::SaveAsPng(bitmap, path);
 }
 
-namespace {
-void CollectFiles(const std::wstring& folder, const std::wstring& relative, std::vector<std::wstring>& out) {
-    WIN32_FIND_DATAW found;
-    HANDLE find = ::FindFirstFileW((folder + relative + L"*").c_str(), &found);
-    if (find == INVALID_HANDLE_VALUE) return;
-    do {
-        const std::wstring name = found.cFileName;
-        if (name == L"." || name == L"..") continue;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            CollectFiles(folder, relative + name + L"\\", out);
-        else
-            out.push_back(relative + name);
-    } while (::FindNextFileW(find, &found));
-    ::FindClose(find);
-}
-}  // namespace
-
-std::vector<std::wstring> FilesUnder(const std::wstring& folder) {
-    std::vector<std::wstring> files;
-    CollectFiles(folder, L"", files);
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 FILETIME LastWriteTime(const std::wstring& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     ::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);

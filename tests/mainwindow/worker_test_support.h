@@ -98,8 +98,6 @@ Rgb MostDistinctPixel(Gdiplus::Bitmap& bitmap, int x, int y, int width, int heig
 // A width × width PNG file of one colour.
 bool WriteSolidPng(const std::wstring& path, int width, Rgb colour);
 
-// Every file under the folder, as paths relative to it, sorted.
-std::vector<std::wstring> FilesUnder(const std::wstring& folder);
 FILETIME LastWriteTime(const std::wstring& path);
 
 }  // namespace worker_test

@@ -19,13 +19,14 @@
 #include <vector>
 
 #include "catalogue/catalogue_loader.h"
-#include "mainwindow/picture_workers/gdiplus_headers.h"
 #include "mainwindow/picture_workers/picture_cache_paths.h"
 #include "mainwindow/picture_workers/picture_decoding.h"
 #include "mainwindow/picture_workers/picture_workers.h"
 #include "mainwindow/picture_workers/png_encoder.h"
 #include "mainwindow/picture_workers/ready_messages.h"
 #include "mainwindow/picture_workers/strip_painter.h"
+#include "uiframework/framework_resources.h"
+#include "uiframework/gdiplus_include.h"
 
 namespace {
 
@@ -139,12 +140,14 @@ double ComposeAndEncode(const Setup& setup, const Tables& tables) {
     {
         const mainwindow::StripPainter itemPainter(mainwindow::kItemStrip, screen, nullptr, setup.pictures);
         for (const auto& [id, item] : tables.items) {
-            auto icon = mainwindow::LoadJpgResource(setup.pictures, static_cast<UINT>(id));
+            std::unique_ptr<Gdiplus::Bitmap> icon;
+            LoadJpgPicture(icon, static_cast<UINT>(id), setup.pictures);
             auto strip = itemPainter.ComposeItem(icon.get(), item->name, item->totalPrice);
             if (strip) mainwindow::SaveAsPng(*strip, setup.scratch + L"\\" + std::to_wstring(id) + L".png");
         }
         const mainwindow::StripPainter championPainter(mainwindow::kChampionStrip, screen, nullptr, setup.pictures);
-        auto standIn = mainwindow::LoadPngResource(setup.pictures, mainwindow::kMissingPortraitPicture);
+        std::unique_ptr<Gdiplus::Bitmap> standIn;
+        LoadPngPicture(standIn, mainwindow::kMissingPortraitPicture, setup.pictures);
         for (const auto& [key, champion] : tables.champions) {
             auto path = mainwindow::PortraitPath(setup.gamePath, champion->Key);
             auto portrait = path ? mainwindow::LoadPictureFile(*path) : nullptr;

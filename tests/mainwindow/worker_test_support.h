@@ -11,8 +11,8 @@
 
 #include "catalogue/champion_table.h"
 #include "catalogue/item_table.h"
-#include "mainwindow/picture_workers/gdiplus_headers.h"
 #include "mainwindow/picture_workers/picture_workers.h"
+#include "uiframework/gdiplus_include.h"
 
 namespace worker_test {
 

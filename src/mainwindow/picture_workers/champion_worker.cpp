@@ -8,6 +8,7 @@
 #include "mainwindow/picture_workers/ready_messages.h"
 #include "mainwindow/picture_workers/strip_painter.h"
 #include "mainwindow/picture_workers/worker_job.h"
+#include "uiframework/framework_resources.h"
 
 namespace mainwindow {
 namespace {
@@ -28,8 +29,8 @@ unsigned __stdcall RunChampionWorker(void* argument) {
     {
         platform::ScopedGetDc dc(job.window);
         const StripPainter painter(kChampionStrip, dc.Get(), job.textFont, job.pictureModule);
-        const std::unique_ptr<Gdiplus::Bitmap> missingPortrait =
-            LoadPngResource(job.pictureModule, kMissingPortraitPicture);
+        std::unique_ptr<Gdiplus::Bitmap> missingPortrait;
+        LoadPngPicture(missingPortrait, kMissingPortraitPicture, job.pictureModule);
         const std::wstring folder = ChampionCacheFolderPath(job.cacheDirectory);
         wentThrough = VisitUntilStopped(*job.champions, *job.stop, [&](catalogue::ChampionInfo& champion) {
             const std::optional<std::wstring> path = ChampionCachePath(job.cacheDirectory, champion.Key);

@@ -7,6 +7,7 @@
 #include "mainwindow/picture_workers/ready_messages.h"
 #include "mainwindow/picture_workers/strip_painter.h"
 #include "mainwindow/picture_workers/worker_job.h"
+#include "uiframework/framework_resources.h"
 
 namespace mainwindow {
 
@@ -25,7 +26,8 @@ unsigned __stdcall RunItemWorker(void* argument) {
                 ++job.fromCache;
                 return;
             }
-            const std::unique_ptr<Gdiplus::Bitmap> icon = LoadJpgResource(job.pictureModule, item.id);
+            std::unique_ptr<Gdiplus::Bitmap> icon;
+            LoadJpgPicture(icon, static_cast<UINT>(item.id), job.pictureModule);
             std::unique_ptr<Gdiplus::Bitmap> strip = painter.ComposeItem(icon.get(), item.name, item.totalPrice);
             ++job.composed;
             if (strip && EnsureFolder(folder) && SaveAsPng(*strip, path)) ++job.saved;

@@ -55,17 +55,6 @@ std::unique_ptr<Gdiplus::Bitmap> OwnedCopy(Gdiplus::Bitmap& decoded) {
     return copy;
 }
 
-std::unique_ptr<Gdiplus::Bitmap> LoadResourcePicture(HMODULE module, UINT id, const wchar_t* type) {
-    if (!module || id == 0) return nullptr;
-    HRSRC info = ::FindResourceW(module, MAKEINTRESOURCEW(id), type);
-    if (!info) return nullptr;
-    const DWORD size = ::SizeofResource(module, info);
-    HGLOBAL loaded = ::LoadResource(module, info);
-    const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
-    if (!bytes || size == 0) return nullptr;
-    return DecodePicture(bytes, size);
-}
-
 }  // namespace
 
 std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size) {
@@ -75,14 +64,6 @@ std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size) {
     Gdiplus::Bitmap decoded(stream.get());
     if (decoded.GetLastStatus() != Gdiplus::Ok) return nullptr;
     return OwnedCopy(decoded);
-}
-
-std::unique_ptr<Gdiplus::Bitmap> LoadPngResource(HMODULE module, UINT id) {
-    return LoadResourcePicture(module, id, L"PNG");
-}
-
-std::unique_ptr<Gdiplus::Bitmap> LoadJpgResource(HMODULE module, UINT id) {
-    return LoadResourcePicture(module, id, L"JPG");
 }
 
 std::unique_ptr<Gdiplus::Bitmap> LoadPictureFile(const std::wstring& path) {

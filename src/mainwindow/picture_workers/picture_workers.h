@@ -24,7 +24,8 @@ namespace mainwindow {
 
 struct PictureWorkerSettings {
     // Resources.dll: the base pictures, the missing-portrait picture and the item
-    // icons (JPG by item id). Must stay loaded while the workers run.
+    // icons (JPG by item id); null: the framework's resource module. Must stay
+    // loaded while the workers run.
     HMODULE pictureModule = nullptr;
     // The framework's text font (font 1); null: the workers make an equal one.
     HFONT textFont = nullptr;

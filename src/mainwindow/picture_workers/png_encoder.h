@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "mainwindow/picture_workers/gdiplus_headers.h"
+#include "uiframework/gdiplus_include.h"
 
 namespace mainwindow {
 

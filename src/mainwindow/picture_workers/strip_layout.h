@@ -2,7 +2,7 @@
 // frames side by side (normal, hot, selected, disabled); everything drawn into
 // frame 0 is repeated one frame width further right for each next frame.
 #pragma once
-#include "mainwindow/picture_workers/gdiplus_headers.h"
+#include "uiframework/gdiplus_include.h"
 
 namespace mainwindow {
 

@@ -1,6 +1,6 @@
 #include "mainwindow/picture_workers/strip_painter.h"
 
-#include "mainwindow/picture_workers/picture_decoding.h"
+#include "uiframework/framework_resources.h"
 
 namespace mainwindow {
 namespace {
@@ -32,7 +32,8 @@ Gdiplus::ColorMatrix GreyColourMatrix() {
 }
 
 StripPainter::StripPainter(const StripGeometry& geometry, HDC dc, HFONT font, HMODULE pictureModule)
-    : geometry_(geometry), basePicture_(LoadPngResource(pictureModule, geometry.basePicture)) {
+    : geometry_(geometry) {
+    LoadPngPicture(basePicture_, geometry.basePicture, pictureModule);
     if (!font) {
         ownFont_.Reset(MakeTextFont());
         font = ownFont_.Get();

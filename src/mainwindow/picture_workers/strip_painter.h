@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "mainwindow/picture_workers/gdiplus_headers.h"
 #include "mainwindow/picture_workers/strip_layout.h"
 #include "platform/scoped_win.h"
+#include "uiframework/gdiplus_include.h"
 
 namespace mainwindow {
 

@@ -61,7 +61,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
     host.Add(new SampleBox(1002, RECT{20, 110, 250, 200}, 50, 44, 1,
                            L"Painted into an off-screen bitmap, then copied to the window."));
     // Overlapping: the later box lies on top.
-    host.Add(new SampleBox(1003, RECT{200, 60, 330, 150}, 40, 39, 2, L"On top"));
+    auto* onTop = host.Add(new SampleBox(1003, RECT{200, 60, 330, 150}, 40, 39, 2, L"On top"));
+    onTop->SetToolTip(L"A tooltip from the paint manager");
 
     // A plain container positions its first child inside its inset.
     auto* framed = new CUIContainer();

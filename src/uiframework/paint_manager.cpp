@@ -58,6 +58,7 @@ CUIPaintManager::CUIPaintManager() {
 }
 
 CUIPaintManager::~CUIPaintManager() {
+    *alive_ = false;
     DeleteReplacedRoots();
     CUIControl* root = root_;
     root_ = nullptr;
@@ -121,8 +122,11 @@ void CUIPaintManager::SendNotify(CUIControl* control, UINT type, WPARAM wParam, 
     notification.ptMouse = mousePos_;
     notification.wParam = wParam;
     notification.lParam = lParam;
+    const std::shared_ptr<bool> alive = alive_;
     if (control) control->OnNotify(notification);
-    for (int i = 0; i < listeners_.GetSize(); ++i) static_cast<INotifyUI*>(listeners_[i])->Notify(notification);
+    for (int i = 0; *alive && i < listeners_.GetSize(); ++i) {
+        static_cast<INotifyUI*>(listeners_[i])->Notify(notification);
+    }
 }
 
 void CUIPaintManager::EmptyNameMap() {

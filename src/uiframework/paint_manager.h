@@ -157,6 +157,9 @@ private:
     BOOL useOffscreen_ = TRUE;
     BOOL tracking_ = FALSE;
     BOOL showCues_ = FALSE;
+    // Cleared by the destructor: a listener may end the window, and with it this
+    // manager, while a notification is still being handed out.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     CStdPtrArray listeners_;
     CStdPtrArray nameMap_;
     CStdPtrArray timers_;

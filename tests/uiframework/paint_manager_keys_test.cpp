@@ -177,8 +177,10 @@ TEST_F(ManagerKeys, ControlTimersReachTheirOwnControls) {
     EXPECT_EQ(a->CountOf(EventTimer), aFired) << "stopped";
     EXPECT_GT(b->CountOf(EventTimer), bFired) << "the other control's timer with the same id runs on";
 
-    // A control that goes away takes its timers with it.
+    // A control that goes away takes its timers with it (only the pointer's
+    // value is used below, to ask for the record).
     host.Root()->Remove(b);
+    EXPECT_FALSE(host.Manager().StopTimer(b, 7)) << "no timer record is left for a deleted control";
     test_support::PumpFor(loop, 100);
 }
 
@@ -209,6 +211,23 @@ TEST_F(ManagerKeys, NativeTimerIdsCountFromSeventeenAndWrapAfter254) {
     EXPECT_EQ(second->CountOf(EventTimer) + first->CountOf(EventTimer), 0) << "an id with no record is the host's";
 }
 
+TEST_F(ManagerKeys, AnIdStillHeldByARunningTimerIsPassedOverAfterTheWrap) {
+    ProbeControl* holder = host.Add(MakeProbe(1, RECT{10, 10, 40, 40}));
+    ProbeControl* passing = host.Add(MakeProbe(2, RECT{50, 10, 80, 40}));
+    ProbeControl* late = host.Add(MakeProbe(3, RECT{90, 10, 120, 40}));
+    Settle();
+    ASSERT_TRUE(holder->StartTimer(1, 60000));  // 17, kept running
+    for (int i = 0; i < 254; ++i) {             // 18 .. 254, 0 .. 16, each stopped again
+        ASSERT_TRUE(passing->StartTimer(2, 60000));
+        ASSERT_TRUE(passing->StopTimer(2));
+    }
+    ASSERT_TRUE(late->StartTimer(3, 60000));  // 17 is taken: 18
+    ::SendMessageW(host.Handle(), WM_TIMER, 17, 0);
+    ::SendMessageW(host.Handle(), WM_TIMER, 18, 0);
+    EXPECT_EQ(holder->CountOf(EventTimer), 1) << "the running timer keeps its id";
+    EXPECT_EQ(late->CountOf(EventTimer), 1);
+}
+
 TEST_F(ManagerKeys, NameMapFindsControlsAddedAfterALookup) {
     host.Add(MakeProbe(1001, RECT{10, 10, 40, 40}));
     Settle();
@@ -237,10 +256,38 @@ TEST_F(ManagerKeys, ReplacedRootLivesUntilTheDeferredDeleteArrives) {
     ProbeControl* old = host.Add(MakeProbe(1, RECT{10, 10, 40, 40}));
     old->destroyedCounter = &deleted;
     Settle();
+    old->TakeFocus();
     auto* newRoot = new CDialogLayoutUI();
     host.Manager().SetRoot(newRoot);
     EXPECT_EQ(deleted, 0) << "messages already queued may still reach the old tree";
     EXPECT_EQ(host.Manager().GetRoot(), newRoot);
     test_support::PumpPending(loop);
     EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(host.Manager().GetFocus(), nullptr) << "a deleted control does not stay focused";
+}
+
+TEST(ManagerLifetime, AListenerMayEndTheWindowWhileANotificationIsHandedOut) {
+    CMessageLoop loop;
+    auto* host = new test_support::TestHostWindow();
+    ASSERT_TRUE(host->Open(loop, RECT{100, 100, 300, 200}));
+    struct Closer : INotifyUI {
+        test_support::TestHostWindow* host = nullptr;
+        void Notify(UINotification& n) override {
+            if (n.type != NotifyClick || !host) return;
+            delete host;  // the window, its manager and its controls end here
+            host = nullptr;
+        }
+    } closer;
+    struct Later : INotifyUI {
+        int clicks = 0;
+        void Notify(UINotification& n) override { clicks += n.type == NotifyClick; }
+    } later;
+    closer.host = host;
+    host->Manager().AddNotifier(&closer);
+    host->Manager().AddNotifier(&later);
+    ProbeControl* probe = host->Add(MakeProbe(1, RECT{10, 10, 40, 40}));
+    probe->Invoke();
+    EXPECT_EQ(closer.host, nullptr);
+    EXPECT_EQ(later.clicks, 0) << "no listener of an ended manager is called";
+    test_support::PumpPending(loop);
 }

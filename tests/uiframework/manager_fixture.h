@@ -56,12 +56,15 @@ protected:
         }
         PumpPending(loop);
     }
+    // Presses or releases a real mouse button and waits until the window got it.
     void Button(DWORD flags) {
+        const int before = host.buttonMessages;
         INPUT input{};
         input.type = INPUT_MOUSE;
         input.mi.dwFlags = flags;
         ::SendInput(1, &input, sizeof(input));
-        PumpFor(loop, 50);
+        PumpUntil(loop, [&] { return host.buttonMessages > before; });
+        PumpPending(loop);
     }
 
     CMessageLoop loop;

@@ -85,9 +85,11 @@ TEST_F(ManagerInput, HoverEntersLeavesAndHoversOverControls) {
     MoveMouseTo(20, 20);
     MoveMouseTo(25, 25);
     EXPECT_EQ(a->CountOf(EventMouseEnter), 1) << "entered once";
+    // The system's hover and leave reports come from its own timers: allow for
+    // a machine under load.
     ASSERT_TRUE(test_support::PumpUntil(
-        loop, [&] { return a->CountOf(EventMouseHover) > 0; }, 4000))
-        << "resting over it gives a hover";
+        loop, [&] { return a->CountOf(EventMouseHover) > 0; }, 10000))
+        << "resting over it gives a hover (leaves seen: " << a->CountOf(EventMouseLeave) << ")";
     EXPECT_EQ(a->EventsOf(EventMouseHover)[0].sender, a);
 
     MoveMouseTo(120, 20);
@@ -104,7 +106,7 @@ TEST_F(ManagerInput, HoverEntersLeavesAndHoversOverControls) {
     MoveMouseTo(130, 30);
     MoveMouseTo(-50, -50);  // off the window: the system reports the leave
     ASSERT_TRUE(test_support::PumpUntil(
-        loop, [&] { return b->CountOf(EventMouseLeave) == 2; }, 4000));
+        loop, [&] { return b->CountOf(EventMouseLeave) == 2; }, 10000));
 }
 
 TEST_F(ManagerInput, DisabledControlsGetNoMouseEvents) {

@@ -173,9 +173,10 @@ TEST_F(ManagerKeys, ControlTimersReachTheirOwnControls) {
     test_support::PumpPending(loop);
     const int aFired = a->CountOf(EventTimer);
     const int bFired = b->CountOf(EventTimer);
-    test_support::PumpFor(loop, 150);
+    EXPECT_TRUE(test_support::PumpUntil(
+        loop, [&] { return b->CountOf(EventTimer) >= bFired + 3; }, 3000))
+        << "the other control's timer with the same id runs on";
     EXPECT_EQ(a->CountOf(EventTimer), aFired) << "stopped";
-    EXPECT_GT(b->CountOf(EventTimer), bFired) << "the other control's timer with the same id runs on";
 
     // A control that goes away takes its timers with it (only the pointer's
     // value is used below, to ask for the record).

@@ -90,6 +90,7 @@ void TestHostWindow::Close() {
 }
 
 BOOL TestHostWindow::ProcessWindowMessage(HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result, DWORD) {
+    if (msg >= WM_LBUTTONDOWN && msg <= WM_MBUTTONDBLCLK) ++buttonMessages;
     if (manager_.HandleMessage(msg, wParam, lParam, result)) return TRUE;
     if (msg == WM_CREATE) {
         manager_.AttachWindow(Handle());

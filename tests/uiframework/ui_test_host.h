@@ -80,6 +80,7 @@ public:
 
     std::vector<UINotification> notifications;
     std::vector<std::string>* log = nullptr;
+    int buttonMessages = 0;  // mouse button messages that reached the window
     int CountNotifications(UINT type) const;
 
     // The manager sees every message first; what it leaves goes to the default.

@@ -1,5 +1,6 @@
 // The item worker: one 648 × 42 strip per item, in ascending id order.
 #include "catalogue/data_sources.h"
+#include "catalogue/item_picture_number.h"
 #include "mainwindow/picture_workers/picture_cache_paths.h"
 #include "mainwindow/picture_workers/picture_decoding.h"
 #include "mainwindow/picture_workers/picture_slot.h"
@@ -27,7 +28,7 @@ unsigned __stdcall RunItemWorker(void* argument) {
                 return;
             }
             std::unique_ptr<Gdiplus::Bitmap> icon;
-            LoadJpgPicture(icon, static_cast<UINT>(item.id), job.pictureModule);
+            LoadJpgPicture(icon, catalogue::ItemPictureNumber(item.id), job.pictureModule);
             std::unique_ptr<Gdiplus::Bitmap> strip = painter.ComposeItem(icon.get(), item.name, item.totalPrice);
             ++job.composed;
             if (strip && EnsureFolder(folder) && SaveAsPng(*strip, path)) ++job.saved;

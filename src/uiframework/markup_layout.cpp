@@ -39,7 +39,7 @@ public:
 
 private:
     bool Has(unsigned flag) const { return (req_.flags & flag) != 0; }
-    int Leading(const FontMetrics& m) const { return req_.lineGap >= 0 ? req_.lineGap : m.externalLeading; }
+    int Leading(const FontMetrics& m) const { return req_.useLineGap ? req_.lineGap : m.externalLeading; }
     int FullHeight(const FontMetrics& m) const { return m.height + Leading(m); }
     void RaiseLineHeight() { lineHeight_ = std::max(lineHeight_, FullHeight(metrics_)); }
 

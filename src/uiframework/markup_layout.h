@@ -83,8 +83,9 @@ struct Request {
     Color textColor = 0;
     Color backColor = kNoColor;
     unsigned flags = 0;
-    // -1: line heights add the font's external leading; otherwise this gap.
-    int lineGap = -1;
+    // Line heights add lineGap instead of the font's external leading.
+    bool useLineGap = false;
+    int lineGap = 0;
     // Link hit rectangles: on entry linkCount is the number of usable entries
     // (and the entries are those of the previous call, which decide the hovered
     // link); on return it is the number stored, the rest zeroed.

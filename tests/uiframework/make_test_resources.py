@@ -24,6 +24,14 @@ def main(out):
     palette.putpalette([0, 0, 0, 0, 200, 0])
     palette.save(os.path.join(out, "palette.png"), format="PNG")
     Image.new("RGB", (8, 8), (0, 128, 255)).save(os.path.join(out, "solid.jpg"), format="JPEG", quality=95)
+    # Button face pictures, one per state: each pixel tells where it lies
+    # (red = 4x, green = 6y) and which state it belongs to (blue).
+    for state in range(4):
+        face = Image.new("RGB", (60, 40))
+        for x in range(60):
+            for y in range(40):
+                face.putpixel((x, y), (4 * x, 6 * y, 40 + 40 * state))
+        face.save(os.path.join(out, f"face{state}.png"), format="PNG")
     with open(os.path.join(out, "broken.png"), "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\nthis is not a picture")
     lines = [
@@ -38,6 +46,10 @@ def main(out):
         '2 PNG "palette.png"',
         '3 PNG "broken.png"',
         '1 JPG "solid.jpg"',
+        '20 PNG "face0.png"',
+        '21 PNG "face1.png"',
+        '22 PNG "face2.png"',
+        '23 PNG "face3.png"',
         "",
     ]
     with open(os.path.join(out, "UiTestResources.rc"), "w", encoding="utf-8") as f:

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "uiframework/markup_parse.h"
+#include "uiframework/paint_manager.h"
 
 wchar_t ShortcutFromText(const wchar_t* text) {
     if (!text) return 0;
@@ -40,4 +41,11 @@ bool MarkupHasLink(const wchar_t* text) {
         if (markup::ReadTag(text, length, i, &tag) && !tag.closing && tag.letter == L'a') return true;
     }
     return false;
+}
+
+POINT CursorPointIn(CUIPaintManager* manager) {
+    POINT pt{-1, -1};
+    if (!manager || !manager->GetHostWindow() || !::GetCursorPos(&pt)) return POINT{-1, -1};
+    ::ScreenToClient(manager->GetHostWindow(), &pt);
+    return pt;
 }

@@ -16,5 +16,10 @@ UINT AlignFlagsFromValue(const wchar_t* value);
 // A copy of picture that owns its pixels (null for a null picture).
 std::unique_ptr<Gdiplus::Bitmap> ClonePicture(Gdiplus::Bitmap* picture);
 
+class CUIPaintManager;
+// Where the pointer is now, in the manager's client coordinates (a set-cursor
+// request comes before the mouse move that would tell the manager).
+POINT CursorPointIn(CUIPaintManager* manager);
+
 // Whether text holds at least one link tag "<a>" (or "<a ...>").
 bool MarkupHasLink(const wchar_t* text);

@@ -58,7 +58,7 @@ void CUIButton::OnPress(const UIEvent& event) {
 void CUIButton::HandleEvent(UIEvent& event) {
     switch (event.type) {
         case EventSetCursor:
-            if (IsEnabled() && IsOverMe(event.ptMouse)) {
+            if (IsEnabled() && IsOverMe(CursorPointIn(manager_))) {
                 ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
                 return;
             }

@@ -87,7 +87,7 @@ void CUILabel::HandleEvent(UIEvent& event) {
     if (!IsVisible() || !IsEnabled()) return;
     switch (event.type) {
         case EventSetCursor:
-            ::SetCursor(::LoadCursorW(nullptr, IsOverLink(event.ptMouse) ? IDC_HAND : IDC_ARROW));
+            ::SetCursor(::LoadCursorW(nullptr, IsOverLink(CursorPointIn(manager_)) ? IDC_HAND : IDC_ARROW));
             break;
         case EventButtonDown:
             if (IsOverLink(event.ptMouse)) {

@@ -264,8 +264,8 @@ TEST_F(MarkupText, RepeatedDrawingHoldsNoGdiObjects) {
     RECT links[10] = {};
     const auto drawAll = [&] {
         int count = 10;
-        Draw(canvas, RECT{0, 0, 300, 60}, L"<b>bold</b> <a>link</a><h>rule<p><c #102030>more</c>", DT_WORDBREAK,
-             links, &count);
+        Draw(canvas, RECT{0, 0, 300, 60}, L"<b>bold</b> <a>link</a><h>rule<p><c #102030>more</c>", DT_WORDBREAK, links,
+             &count);
         Draw(canvas, RECT{0, 0, 300, 60}, L"single line", DT_SINGLELINE | DT_CENTER | DT_VCENTER);
     };
     drawAll();  // fonts and pens are made once, on first use, and kept

@@ -2,20 +2,24 @@
 //
 // Reading: any value in the plan file decodes without fault, and what the plan store
 // makes of it (the decoded lines and the storable part of the name) can always be
-// written back and reads back the same.
+// written back and reads back the same. Its lines, written as a game item-set file,
+// read back through jsoncpp as the same five blocks.
 //
 // Writing: for a plan built from the input, the encoder either refuses it for a
 // reason that holds, or writes a value of at most 255 characters from which
 // decode(encode(plan)) == plan. A plan within the documented bounds is never refused.
 #include <fuzzer/FuzzedDataProvider.h>
+#include <json/json.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "catalogue/text_conversion.h"
 #include "fuzz_checks.h"
+#include "gamefiles/item_set_json.h"
 #include "plans/plan_codec.h"
 
 namespace {
@@ -39,6 +43,33 @@ size_t EncodedLength(std::wstring_view name, const ItemLines& lines) {
     return length;
 }
 
+void CheckItemSetText(const ItemLines& lines) {
+    const std::string text = gamefiles::BuildItemSetText(lines, "Annie");
+    FUZZ_CHECK(!text.empty() && text.find('\n') == text.size() - 1);
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value document;
+    std::string errors;
+    FUZZ_CHECK(reader->parse(text.data(), text.data() + text.size(), &document, &errors));
+    FUZZ_CHECK(document["champion"].asString() == "Annie");
+    const Json::Value& blocks = document["blocks"];
+    FUZZ_CHECK(blocks.isArray() && blocks.size() == plans::kLineCount);
+    for (Json::ArrayIndex n = 0; n < blocks.size(); ++n) {
+        const Json::Value& block = blocks[n];
+        FUZZ_CHECK(block["type"].asString() == gamefiles::kBlockTypes[n]);
+        Json::ArrayIndex k = 0;
+        for (int32_t id : lines[n]) {
+            if (id == 0) continue;
+            FUZZ_CHECK(k < block["items"].size());
+            FUZZ_CHECK(block["items"][k]["id"].asString() == std::to_string(id));
+            FUZZ_CHECK(block["items"][k]["count"].asUInt() == 1);
+            ++k;
+        }
+        // A line without items has a block with only its type.
+        FUZZ_CHECK(k == 0 ? !block.isMember("items") : block["items"].size() == k);
+    }
+}
+
 void CheckReadValue(std::string_view bytes) {
     const std::wstring value = catalogue::Utf8ToWide(bytes);
     const plans::DecodedPlan decoded = plans::DecodePlanValue(value);
@@ -51,6 +82,7 @@ void CheckReadValue(std::string_view bytes) {
     const plans::DecodedPlan again = plans::DecodePlanValue(encoded.value);
     FUZZ_CHECK(again.name == name);
     FUZZ_CHECK(again.lines == decoded.lines);
+    CheckItemSetText(decoded.lines);
 }
 
 // Characters that matter to the value's shape, so the fuzzer meets them often.

@@ -1,0 +1,152 @@
+// The champion page: type filters and tabs, the champion grid, opening a
+// champion on the plan page, and following champion select.
+#include <vector>
+
+#include "app/local_info.h"
+#include "mainwindow/champion_header_text.h"
+#include "mainwindow/control_ids.h"
+#include "mainwindow/dlg_redefine_item.h"
+#include "mainwindow/picture_workers/picture_cache_paths.h"
+#include "mainwindow/picture_workers/picture_slot.h"
+#include "plans/plan_store.h"
+#include "thumblist/list_thum.h"
+
+namespace mainwindow {
+namespace {
+
+UINT_PTR TagOf(catalogue::ChampionInfo* champion) {
+    return reinterpret_cast<UINT_PTR>(champion);
+}
+
+}  // namespace
+
+void CDlgRedefineItem::TypeFilterClicked(int id) {
+    TypeFilterChecks checks{};
+    for (int i = 0; i < kTypeFilterCount; ++i) checks[i] = IsChecked(kFirstTypeFilter + i);
+    checks = AfterTypeFilterClick(checks, id);
+    for (int i = 0; i < kTypeFilterCount; ++i) SetChecked(kFirstTypeFilter + i, checks[i]);
+    FilterChampions();
+    FillChampionGrid();
+}
+
+void CDlgRedefineItem::FilterChampions() {
+    TypeFilterChecks checks{};
+    for (int i = 0; i < kTypeFilterCount; ++i) checks[i] = IsChecked(kFirstTypeFilter + i);
+    const bool everyone = !ControlById(kAllChampionsTab) || IsChecked(kAllChampionsTab);
+    filteredChampions_ = FilterChampionTable(champions_, CheckedTypeCodes(checks), everyone);
+}
+
+void CDlgRedefineItem::FillChampionGrid() {
+    if (!championGrid_) return;
+    std::vector<ThumbItem> entries(filteredChampions_.size());
+    size_t i = 0;
+    for (const auto& entry : filteredChampions_) {
+        ThumbItem& item = entries[i++];
+        item.SetCaption(entry.second->Name.c_str());
+        item.tag = TagOf(entry.second);
+        // A worker may still be writing pictures: take what is there now.
+        const catalogue::Picture picture = ReadPicture(entry.second->picture);
+        item.picture = ClonePicture(picture.get());
+    }
+    championGrid_->SetItems(entries);
+}
+
+void CDlgRedefineItem::ChampionsReadyToShow() {
+    FilterChampions();
+    if (championGrid_) {
+        championGrid_->DeleteAllItems();
+        for (const auto& entry : filteredChampions_) {
+            const catalogue::Picture picture = ReadPicture(entry.second->picture);
+            championGrid_->AddItem(entry.second->Name.c_str(), TagOf(entry.second), picture.get(), nullptr, L"", L"",
+                                   L"");
+        }
+    }
+    championsReady_ = true;
+    FinishLoading();
+}
+
+void CDlgRedefineItem::ChampionChosen(WPARAM championTag) {
+    // The tag came through a window message: take it only when it is one of ours.
+    if (championTag != 0) {
+        for (const auto& entry : champions_) {
+            if (TagOf(entry.second.get()) == championTag) currentChampion_ = entry.second.get();
+        }
+    }
+    if (!currentChampion_) return;
+    ShowPage(Page::Plans);
+    OpenChampion();
+}
+
+void CDlgRedefineItem::OpenChampion() {
+    catalogue::ChampionInfo* champion = currentChampion_;
+    if (!champion) return;
+    const plans::PlanStore store(HostDirectory());
+    store.LoadPlans(champion);
+    // Rewriting the section closes any gap between the stored positions.
+    store.SaveAllPlans(*champion);
+    if (champion->userPlans.empty()) champion->hasPlans = 0;
+
+    if (auto* portrait = static_cast<CUILabel*>(ControlById(kPortraitLabel))) {
+        const std::optional<std::wstring> path = PortraitPath(GamePath(), champion->Key);
+        if (!path || !portrait->LoadPictureFile(path->c_str())) portrait->SetPicture(nullptr);
+        portrait->SetVisible(true);
+    }
+    if (CUIControl* caption = ControlById(kCaptionLabel)) {
+        caption->SetText(ChampionCaptionMarkup(champion->Name).c_str());
+        caption->SetVisible(true);
+    }
+    if (CUIControl* typeLine = ControlById(kTypeLineLabel)) {
+        typeLine->SetText(ChampionTypeLine(champion->Type, [this](unsigned id) { return ResourceString(id); }).c_str());
+        typeLine->SetVisible(true);
+    }
+    if (CUIControl* defaultBuild = ControlById(kDefaultBuildSource)) {
+        defaultBuild->SetText(ResourceString(343).c_str());
+        defaultBuild->SetVisible(true);
+        SetChecked(kDefaultBuildSource, true);
+    }
+    if (CUIControl* recommended = ControlById(kRecommendedSource)) {
+        recommended->SetText(ResourceString(344).c_str());
+        recommended->SetVisible(true);
+    }
+    SelectPlanSource(kDefaultBuildSource);
+    RefreshPlanState();
+}
+
+void CDlgRedefineItem::BringToFront() {
+    const HWND foreground = ::GetForegroundWindow();
+    const DWORD foregroundThread = foreground ? ::GetWindowThreadProcessId(foreground, nullptr) : 0;
+    const DWORD ownThread = ::GetCurrentThreadId();
+    const bool attach = foregroundThread != 0 && foregroundThread != ownThread;
+    if (attach) ::AttachThreadInput(ownThread, foregroundThread, TRUE);
+    ::SetForegroundWindow(Handle());
+    if (attach) ::AttachThreadInput(ownThread, foregroundThread, FALSE);
+}
+
+void CDlgRedefineItem::FollowChampionSelect() {
+    BringToFront();
+    if (!ConfirmUnsaved()) return;
+    const std::wstring key = settings_.hostDirectory
+                                 ? app::ReadSelectedChampion(*settings_.hostDirectory + L"LocalInfo.ini")
+                                 : app::GetSelectedChampion();
+    if (catalogue::ChampionInfo* picked = FindFilteredChampion(filteredChampions_, key)) currentChampion_ = picked;
+    // A key that is not listed shows the champion that was open before, if any.
+    if (!currentChampion_) return;
+    ShowPage(Page::Plans);
+    OpenChampion();
+}
+
+void CDlgRedefineItem::OpenFilteredChampion(const std::wstring& key) {
+    catalogue::ChampionInfo* champion = FindFilteredChampion(filteredChampions_, key);
+    if (!champion) return;
+    currentChampion_ = champion;
+    ShowPage(Page::Plans);
+    OpenChampion();
+}
+
+void CDlgRedefineItem::LeavePlanPage() {
+    if (!ConfirmUnsaved()) return;
+    if (currentChampion_) currentChampion_->hasPlans = currentChampion_->userPlans.empty() ? 0 : 1;
+    ShowPage(Page::Champions);
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,265 @@
+// CDlgRedefineItem: the program's one main window, an 800 x 600 skinned popup
+// whose face is built in code. It has two pages over one control tree: the
+// champion page (type filters and tabs over the champion grid) and the plan page
+// (item browser on the left, champion header and plan editor on the right).
+//
+// The window owns the champion and item tables, the two thumbnail lists, the
+// drag ghost, the item tooltip, the loading overlay and the two picture workers
+// that prepare every grid picture while the overlay shows. Its work is split by
+// page and concern over several files:
+//   dlg_redefine_item.cpp    construction, creation, pages, loading, teardown
+//   main_window_controls.cpp the controls, lists and auxiliary windows
+//   main_window_routing.cpp  the message map's handlers and notification routing
+//   main_window_close.cpp    the unsaved-plans question and the close sequence
+//   champion_page.cpp        filters, champion grid, opening a champion, champion select
+//   item_browser.cpp         item grid and item details
+//   plan_editor.cpp          plan tabs, slots and plan editing
+#pragma once
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/host_link.h"
+#include "catalogue/build_plan.h"
+#include "catalogue/champion_table.h"
+#include "catalogue/item_table.h"
+#include "mainwindow/champion_filter.h"
+#include "mainwindow/control_table.h"
+#include "mainwindow/main_window_messages.h"
+#include "mainwindow/page_visibility.h"
+#include "mainwindow/picture_workers/picture_workers.h"
+#include "mainwindow/picture_workers/ready_messages.h"
+#include "platform/message_box.h"
+#include "thumblist/thumb_messages.h"
+#include "uiframework/skin_frame.h"
+
+class CListThum;
+class CDlgMask;
+class CDlgItemDrag;
+class CDlgItemTip;
+
+namespace mainwindow {
+
+// Where the window finds what it works with. The program leaves everything at its
+// default; tests point the window at their own folders and record names.
+struct MainWindowSettings {
+    // Resources.dll; null: the framework's resource module at construction.
+    HMODULE resourceModule = nullptr;
+    // The picture workers' catalogue module, cache folder, game path and host
+    // directory (their defaults are the program's).
+    PictureWorkerSettings workers;
+    // The plan file's host directory, ending with a backslash; unset: the host client's.
+    std::optional<std::wstring> hostDirectory;
+    // The game installation the portraits come from; unset: the one LocalInfo.ini names.
+    std::optional<std::wstring> gamePath;
+    // The shared record the host window is read from.
+    const wchar_t* recordName = app::kSharedRecordName;
+    const wchar_t* recordMutexName = app::kSharedRecordMutexName;
+    // Questions and notices; null: the skinned message box over this window.
+    platform::IMessageBox* messageBox = nullptr;
+};
+
+class CDlgRedefineItem : public CSkinFrame {
+public:
+    static constexpr wchar_t kCaption[] = L"出装推荐";
+
+    // startupChampion: a champion key to open once loading has finished (empty:
+    // none). ownWindowLink: the long-lived host link the window publishes its
+    // handle through.
+    CDlgRedefineItem(std::wstring startupChampion, app::HostLink& ownWindowLink, MainWindowSettings settings = {});
+    ~CDlgRedefineItem() override;
+
+    // CSkinFrame
+    void BuildControls() override;
+    LRESULT OnCreateWindow(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
+    // INotifyUI
+    void Notify(UINotification& notification) override;
+
+    BEGIN_MSG_MAP(CDlgRedefineItem)
+        CHAIN_MSG_MAP(CSkinFrame)
+        MESSAGE_HANDLER(WM_NCHITTEST, OnNcHitTest)
+        MESSAGE_HANDLER(WM_ITEMS_READY, OnItemsReady)
+        MESSAGE_HANDLER(WM_HEROES_READY, OnHeroesReady)
+        MESSAGE_HANDLER(WM_THUMB_DRAG, OnThumbDrag)
+        MESSAGE_HANDLER(WM_ITEM_DROP, OnItemDrop)
+        MESSAGE_HANDLER(WM_THUMB_ACTION, OnThumbAction)
+        MESSAGE_HANDLER(WM_THUMB_CLICK, OnThumbClick)
+        MESSAGE_HANDLER(WM_FOLLOW_CHAMPION, OnFollowChampion)
+        MESSAGE_HANDLER(WM_EDIT_KILLED_FOCUS, OnEditKilledFocus)
+        MESSAGE_HANDLER(WM_SYSCOMMAND, OnSysCommand)
+        MESSAGE_HANDLER(WM_CLOSE, OnCloseRequest)
+        MESSAGE_HANDLER(WM_THUMB_HOVER, OnThumbHover)
+        MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
+        MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLeftButtonDown)
+        MESSAGE_HANDLER(WM_RBUTTONDOWN, OnRightButtonDown)
+        MESSAGE_HANDLER(WM_LBUTTONDBLCLK, OnLeftDoubleClick)
+        MESSAGE_HANDLER(WM_THUMB_MENU, OnThumbMenu)
+        MESSAGE_HANDLER(WM_PAINT, OnPaint)
+        MESSAGE_HANDLER(WM_COMMAND, OnCommand)
+    END_MSG_MAP()
+
+    // What tests and the close sequence look at.
+    Page CurrentPage() const { return static_cast<Page>(pageFlag_); }
+    const catalogue::ChampionTable& Champions() const { return champions_; }
+    const catalogue::ItemTable& Items() const { return items_; }
+    const FilteredChampions& FilteredChampionMap() const { return filteredChampions_; }
+    catalogue::ChampionInfo* CurrentChampion() const { return currentChampion_; }
+    CListThum* ChampionGrid() const { return championGrid_.get(); }
+    CListThum* ItemGrid() const { return itemGrid_.get(); }
+    CDlgMask* LoadingOverlay() const { return loadingOverlay_.get(); }
+    bool ItemsReady() const { return itemsReady_; }
+    bool ChampionsReady() const { return championsReady_; }
+    const PictureWorkers* Workers() const { return workers_.get(); }
+
+    // Champion page.
+    void FilterChampions();
+    void FillChampionGrid();
+    void OpenChampion();
+
+    // Both pages.
+    void ShowPage(Page page);
+    // True when the caller may go on (see unsaved_plans.h).
+    bool ConfirmUnsaved();
+    void CloseApp();
+    void FinishLoading();
+
+private:
+    // Creation.
+    void SkinFramework();
+    void PlaceOverHostWindow();
+    void CreateControl(const ControlSpec& spec);
+    void CreateLists();
+    void CreateAuxiliaryWindows();
+    void StartPictureWorkers();
+
+    // Message handlers (main_window_routing.cpp).
+    LRESULT OnNcHitTest(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnItemsReady(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnHeroesReady(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnThumbDrag(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnItemDrop(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnThumbAction(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnThumbClick(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnFollowChampion(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnEditKilledFocus(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnCloseRequest(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnThumbHover(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnMouseMove(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnLeftButtonDown(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnRightButtonDown(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnLeftDoubleClick(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnThumbMenu(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnPaint(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    void OnClick(int id, CUIControl* sender);
+    void OnLinkClick(int id, CUIControl* sender);
+
+    // Close sequence (main_window_close.cpp): the question, then stop the workers
+    // and wait for the item worker.
+    bool StopForClosing();
+
+    // Champion page (champion_page.cpp).
+    void TypeFilterClicked(int id);
+    void ChampionsReadyToShow();
+    void ChampionChosen(WPARAM championTag);
+    void FollowChampionSelect();
+    void OpenFilteredChampion(const std::wstring& key);
+    void BringToFront();
+    void LeavePlanPage();
+
+    // Item browser (item_browser.cpp).
+    void ItemsReadyToShow();
+    void SelectItemCategory(int tabId);
+    void SelectItemTagFilter(int tabId);
+    void ItemChosen(WPARAM itemId);
+    void ItemLinkClicked(CUIControl* label);
+    void ShowItemDetails();
+    void DrawRecipeLines(HDC dc);
+    void ShowItemTip(WPARAM itemId, LPARAM screenPoint);
+    void OpenItemMenu(int itemId);
+    void RightButtonOnPlanPage(POINT client);
+
+    // Plan editor (plan_editor.cpp).
+    bool SelectPlanSource(int sourceId);
+    void SelectPlanTab(int tabId);
+    void RefreshPlanState();
+    void ConfirmDeletePlan(int buttonId);
+    void ClearSlot(int removeButtonId);
+    void NewPlan();
+    bool SaveEditedPlan();
+    void RevertEditedPlan();
+    void ApplyShownPlan();
+    void StartItemDrag(WPARAM itemId, LPARAM pressPoint);
+    void DropItem(WPARAM itemId, LPARAM screenPoint);
+    void AddItemToPlan(int itemId, int command);
+    void PointerOverPlanPage(WPARAM keys, POINT client);
+    void PressOnPlanPage(POINT client);
+    void DoubleClickOnPlanPage(POINT client);
+    void LinkToMyPlans();
+
+    // Small helpers.
+    CUIControl* ControlById(int id);
+    CUIControl* ControlAt(POINT client);
+    std::wstring ResourceString(unsigned id) const;
+    bool IsChecked(int id);
+    void SetChecked(int id, bool checked);
+    platform::IMessageBox& Messages();
+    std::wstring HostDirectory() const;
+    std::wstring GamePath() const;
+
+    std::wstring startupChampion_;
+    app::HostLink& ownWindowLink_;
+    MainWindowSettings settings_;
+    HMODULE resourceModule_;
+
+    int pageFlag_ = 1;
+    catalogue::ItemTable items_;
+    std::map<int32_t, catalogue::ItemInfo*> filteredItems_;
+    std::vector<std::wstring> activeTags_;
+    catalogue::ChampionTable champions_;
+    FilteredChampions filteredChampions_;
+    catalogue::ChampionInfo* currentChampion_ = nullptr;
+    catalogue::ItemInfo* selectedItem_ = nullptr;
+    int planSource_ = 0;
+    int gamePlanTab_ = 0;
+    int myPlanTab_ = 0;
+    catalogue::BuildPlan scratchPlan_;
+
+    std::unique_ptr<CListThum> championGrid_;
+    std::unique_ptr<CListThum> itemGrid_;
+    std::unique_ptr<CDlgItemDrag> dragGhost_;
+    std::unique_ptr<CDlgItemTip> itemTip_;
+    std::unique_ptr<CDlgMask> loadingOverlay_;
+
+    POINT lastPointer_{0, 0};
+    POINT pressPoint_{0, 0};
+    int menuItemId_ = 0;
+
+    // Made after the tables and ended before them (see ~CDlgRedefineItem).
+    std::unique_ptr<PictureWorkers> workers_;
+    bool itemsReady_ = false;
+    bool championsReady_ = false;
+    // Set once the close sequence has told the workers to stop.
+    bool stopping_ = false;
+
+    class FrameMessageBox : public platform::IMessageBox {
+    public:
+        explicit FrameMessageBox(CSkinFrame& frame) : frame_(frame) {}
+        int Show(const std::wstring& text, const std::wstring& caption, UINT style) override {
+            return frame_.SkinMessageBox(text.c_str(), caption.c_str(), style);
+        }
+
+    private:
+        CSkinFrame& frame_;
+    };
+    FrameMessageBox frameMessageBox_{*this};
+};
+
+}  // namespace mainwindow
+
+using mainwindow::CDlgRedefineItem;

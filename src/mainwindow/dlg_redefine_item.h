@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/host_link.h"
+#include "dialogs/item_drop_message.h"
 #include "catalogue/build_plan.h"
 #include "catalogue/champion_table.h"
 #include "catalogue/item_table.h"

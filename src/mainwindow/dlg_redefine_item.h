@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "app/host_link.h"
-#include "dialogs/item_drop_message.h"
 #include "catalogue/build_plan.h"
 #include "catalogue/champion_table.h"
 #include "catalogue/item_table.h"
+#include "dialogs/item_drop_message.h"
 #include "mainwindow/champion_filter.h"
 #include "mainwindow/control_table.h"
 #include "mainwindow/main_window_messages.h"
@@ -40,8 +40,6 @@
 
 class CListThum;
 class CDlgMask;
-class CDlgItemDrag;
-class CDlgItemTip;
 
 namespace mainwindow {
 
@@ -134,7 +132,6 @@ private:
     void PlaceOverHostWindow();
     void CreateControl(const ControlSpec& spec);
     void CreateLists();
-    void CreateAuxiliaryWindows();
     void StartPictureWorkers();
 
     // Message handlers (main_window_routing.cpp).
@@ -233,8 +230,6 @@ private:
 
     std::unique_ptr<CListThum> championGrid_;
     std::unique_ptr<CListThum> itemGrid_;
-    std::unique_ptr<CDlgItemDrag> dragGhost_;
-    std::unique_ptr<CDlgItemTip> itemTip_;
     std::unique_ptr<CDlgMask> loadingOverlay_;
 
     POINT lastPointer_{0, 0};

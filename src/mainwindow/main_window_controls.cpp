@@ -2,8 +2,6 @@
 // thumbnail lists and the auxiliary popups, in creation order.
 #include <memory>
 
-#include "dialogs/dlg_item_drag.h"
-#include "dialogs/dlg_item_tip.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
 #include "thumblist/list_thum.h"
@@ -11,9 +9,6 @@
 
 namespace mainwindow {
 namespace {
-
-// The drag ghost shows the empty-slot picture until the first drag.
-constexpr int kEmptySlotItem = 100;
 
 struct GridSettings {
     RECT rect;
@@ -75,7 +70,6 @@ void CDlgRedefineItem::BuildControls() {
 
     for (const ControlSpec& spec : ControlsBeforeLists()) CreateControl(spec);
     CreateLists();
-    CreateAuxiliaryWindows();
     CreateControl(HintLineSpec());
 }
 
@@ -117,15 +111,6 @@ void CDlgRedefineItem::CreateControl(const ControlSpec& spec) {
 void CDlgRedefineItem::CreateLists() {
     championGrid_ = MakeGrid(kChampionGrid, Handle(), resourceModule_);
     itemGrid_ = MakeGrid(kItemGrid, Handle(), resourceModule_);
-}
-
-void CDlgRedefineItem::CreateAuxiliaryWindows() {
-    dragGhost_ = std::make_unique<CDlgItemDrag>();
-    dragGhost_->CreateModeless(Handle());
-    dragGhost_->SetDragItem(kEmptySlotItem);
-    itemTip_ = std::make_unique<CDlgItemTip>();
-    itemTip_->CreateModeless(Handle());
-    if (itemTip_->GetHWND()) ::ShowWindow(itemTip_->GetHWND(), SW_HIDE);
 }
 
 }  // namespace mainwindow

@@ -4,7 +4,14 @@
 #include <cwchar>
 
 #include "platform/scoped_win.h"
+#include "uiframework/control_faces.h"
+#include "uiframework/framework_state.h"
 #include "uiframework/paint_manager.h"
+#include "uiframework/ui_drawing.h"
+
+namespace {
+constexpr int kMinThumb = 8;
+}  // namespace
 
 const wchar_t* CUIVScrollBar::GetTypeName() const {
     return L"SliderCtrlUI";
@@ -46,32 +53,69 @@ SIZE CUIVScrollBar::Measure(int, int) {
     return size;
 }
 
+SliderParts ComputeSliderParts(const RECT& pos, double minimum, double maximum, double page, double value) {
+    SliderParts parts;
+    const int width = pos.right - pos.left;
+    const int height = pos.bottom - pos.top;
+    if (width <= 0 || height <= 0) return parts;
+    const int arrow = width < height / 2 ? width : height / 2;
+    parts.upArrow = RECT{pos.left, pos.top, pos.right, pos.top + arrow};
+    parts.downArrow = RECT{pos.left, pos.bottom - arrow, pos.right, pos.bottom};
+    const int trackTop = pos.top + arrow;
+    const int trackLength = height - 2 * arrow;
+    const double span = maximum - minimum;
+    int thumbLength = trackLength;
+    if (span > 0 && page < span) {
+        thumbLength = static_cast<int>(trackLength * page / span);
+        if (thumbLength < kMinThumb) thumbLength = kMinThumb;
+        if (thumbLength > trackLength) thumbLength = trackLength;
+    }
+    parts.movable = trackLength - thumbLength;
+    const double range = span - page;
+    int offset = 0;
+    if (range > 0 && parts.movable > 0)
+        offset = static_cast<int>(std::lround((value - minimum) / range * parts.movable));
+    if (offset < 0) offset = 0;
+    if (offset > parts.movable) offset = parts.movable;
+    parts.thumb = RECT{pos.left, trackTop + offset, pos.right, trackTop + offset + thumbLength};
+    parts.trackAbove = RECT{pos.left, trackTop, pos.right, parts.thumb.top};
+    parts.trackBelow = RECT{pos.left, parts.thumb.bottom, pos.right, trackTop + trackLength};
+    return parts;
+}
+
+SliderParts CUIVScrollBar::Parts() const {
+    return ComputeSliderParts(pos_, minimum_, maximum_, page_, value_);
+}
+
 RECT CUIVScrollBar::ThumbRect() const {
-    const double span = maximum_ - minimum_;
-    const int trackHeight = pos_.bottom - pos_.top;
-    if (span <= 0 || trackHeight <= 0) return RECT{};
-    double share = page_ / span;
-    if (share > 1) share = 1;
-    const int thumbHeight = static_cast<int>(trackHeight * share);
-    const int top = pos_.top + static_cast<int>((value_ - minimum_) / span * trackHeight);
-    return RECT{pos_.left, top, pos_.right, top + thumbHeight};
+    return Parts().thumb;
 }
 
 void CUIVScrollBar::Paint(HDC dc, const RECT& paintRect) {
     RECT area;
     if (!::IntersectRect(&area, &paintRect, &pos_)) return;
-    COLORREF track = RGB(238, 238, 238);
-    COLORREF thumb = RGB(140, 140, 140);
-    if (manager_) {
-        track = manager_->GetColor(3);
-        thumb = manager_->GetColor(15);
-    }
-    platform::ScopedBrush trackBrush(::CreateSolidBrush(track));
-    ::FillRect(dc, &pos_, trackBrush.Get());
-    const RECT thumbRect = ThumbRect();
-    if (!::IsRectEmpty(&thumbRect)) {
-        platform::ScopedBrush thumbBrush(::CreateSolidBrush(thumb));
-        ::FillRect(dc, &thumbRect, thumbBrush.Get());
+    const SliderParts parts = Parts();
+    // Track, then arrows and thumb in the default button look with their states.
+    FillColorIndex(dc, manager_, pos_, 3);
+    const UINT disabled = IsEnabled() ? 0u : static_cast<UINT>(FaceDisabled);
+    DrawButtonFace(dc, manager_, parts.upArrow, partState_[PartUp] | disabled);
+    DrawButtonFace(dc, manager_, parts.downArrow, partState_[PartDown] | disabled);
+    if (!::IsRectEmpty(&parts.thumb)) DrawButtonFace(dc, manager_, parts.thumb, partState_[PartThumb] | disabled);
+    // The arrows' glyphs: small triangles in colour 15.
+    platform::ScopedBrush glyph(::CreateSolidBrush(FrameworkState::Get().GetColor(15)));
+    platform::ScopedPen outline(::CreatePen(PS_SOLID, 1, FrameworkState::Get().GetColor(15)));
+    platform::ScopedSelect selectBrush(dc, glyph.Get());
+    platform::ScopedSelect selectPen(dc, outline.Get());
+    for (const bool up : {true, false}) {
+        const RECT& r = up ? parts.upArrow : parts.downArrow;
+        const int cx = (r.left + r.right) / 2;
+        const int cy = (r.top + r.bottom) / 2;
+        const int half = (r.right - r.left) / 4;
+        if (half < 1) continue;
+        const int dir = up ? -1 : 1;
+        const POINT triangle[3] = {
+            {cx - half, cy - dir * half / 2}, {cx + half, cy - dir * half / 2}, {cx, cy + dir * half / 2}};
+        ::Polygon(dc, triangle, 3);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "uiframework/markup_text.h"
 #include "uiframework/skin_test_windows.h"
 #include "uiframework/ui_test_host.h"
+#include "uiframework/ui_vscrollbar.h"
 
 using namespace test_support;
 
@@ -338,6 +339,106 @@ TEST_F(SkinControls, LabelStylesAndShortcut) {
     EXPECT_STREQ(button.GetTypeName(), L"ButtonUI");
     EXPECT_EQ(button.FindInterface(L"Control"), static_cast<CUIControl*>(&button));
     EXPECT_EQ(button.FindInterface(L"Container"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SliderParts, ArrowsTrackAndAThumbForThePage) {
+    // 8 wide, 100 high: arrows of 8, a track of 84; a page of 100 in 400 gives a 21-pixel thumb.
+    const SliderParts top = ComputeSliderParts(RECT{0, 0, 8, 100}, 0, 400, 100, 0);
+    EXPECT_EQ(top.upArrow.bottom, 8);
+    EXPECT_EQ(top.downArrow.top, 92);
+    EXPECT_EQ(top.thumb.top, 8);
+    EXPECT_EQ(top.thumb.bottom, 29);
+    EXPECT_EQ(top.movable, 63);
+    EXPECT_TRUE(::IsRectEmpty(&top.trackAbove));
+    const SliderParts end = ComputeSliderParts(RECT{0, 0, 8, 100}, 0, 400, 100, 300);
+    EXPECT_EQ(end.thumb.bottom, 92);
+    EXPECT_TRUE(::IsRectEmpty(&end.trackBelow));
+    const SliderParts middle = ComputeSliderParts(RECT{0, 0, 8, 100}, 0, 400, 100, 150);
+    EXPECT_EQ(middle.thumb.top, 8 + 32);
+    // A tiny page still gets a thumb that can be caught.
+    EXPECT_EQ(ComputeSliderParts(RECT{0, 0, 8, 100}, 0, 100000, 1, 0).thumb.bottom, 16);
+}
+
+// A container that records the scroll events its slider hands it.
+class ScrollRecorder : public CUIContainer {
+public:
+    void HandleEvent(UIEvent& event) override {
+        if (event.type == EventScroll) scrolls.push_back(event.wParam);
+        CUIContainer::HandleEvent(event);
+    }
+    std::vector<WPARAM> scrolls;
+};
+
+TEST_F(SkinControls, TheSliderMovesByLinesPagesDragAndWheelAndTellsItsContainer) {
+    // (A container's own slider sits right of the container, outside what it
+    // hit-tests and paints, so the slider is put inside a container here.)
+    ScrollRecorder* container = nullptr;
+    CUIVScrollBar* bar = nullptr;
+    Open([&](TestFrame& f) {
+        container = new ScrollRecorder();
+        bar = new CUIVScrollBar();
+        static_cast<IContainerUI*>(container)->Add(bar);
+        static_cast<IContainerUI*>(f.Root())->Add(container);
+        container->SetPos(RECT{220, 20, 236, 120});  // the first child gets it all
+        bar->SetScrollRange(0, 400);
+        bar->SetPageSize(100);
+        bar->SetLineSize(20);
+    });
+    // Arrows of 16 at both ends, a track of 68 and a thumb of 17 that travels 51.
+    std::vector<WPARAM> codes;
+    frame.onNotify = [&](TestFrame&, UINotification& n) {
+        if (n.type == NotifyValueChanged) codes.push_back(n.wParam);
+    };
+
+    Click(228, 112);  // the down arrow: one line of 20
+    EXPECT_EQ(bar->GetScrollPos(), 20);
+    Click(228, 28);  // the up arrow
+    EXPECT_EQ(bar->GetScrollPos(), 0);
+    EXPECT_EQ(codes, (std::vector<WPARAM>{ScrollLineDown, ScrollLineUp}));
+    EXPECT_EQ(container->scrolls, (std::vector<WPARAM>{ScrollLineDown, ScrollLineUp}));
+
+    // Holding the track below the thumb pages on every 500 ms until the end.
+    codes.clear();
+    MoveTo(228, 90);
+    Press();
+    EXPECT_EQ(bar->GetScrollPos(), 100);
+    Pump(1150);
+    Release();
+    EXPECT_EQ(bar->GetScrollPos(), 300) << "a page at the press and two repeats, clamped at 400 - 100";
+    EXPECT_EQ(codes, (std::vector<WPARAM>{ScrollPageDown, ScrollPageDown, ScrollPageDown}));
+    Pump(600);
+    EXPECT_EQ(bar->GetScrollPos(), 300) << "the repeat stops with the release";
+
+    // Dragging the thumb up follows the pointer in whole lines.
+    codes.clear();
+    const RECT thumb = bar->ThumbRect();
+    EXPECT_EQ(thumb.top, 87);
+    MoveTo(228, 95);
+    Press();
+    MoveTo(228, 65);  // 30 of 51 pixels: 176 of 300 up, to 123.5, down to a whole line
+    Release();
+    EXPECT_EQ(bar->GetScrollPos(), 120);
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.back(), static_cast<WPARAM>(ScrollThumbPosition));
+    EXPECT_EQ(container->scrolls.back(), static_cast<WPARAM>(ScrollThumbPosition));
+
+    // The wheel reaches the focused slider: one line down for a notch towards the user.
+    codes.clear();
+    ::SetForegroundWindow(frame.Handle());
+    ::SetFocus(frame.Handle());
+    ASSERT_EQ(frame.Manager().GetFocus(), bar) << "the press focused the slider";
+    INPUT wheel{};
+    wheel.type = INPUT_MOUSE;
+    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
+    ::SendInput(1, &wheel, sizeof(wheel));
+    PumpUntil([&] { return !codes.empty(); }, 1500);
+    EXPECT_EQ(bar->GetScrollPos(), 140);
+    EXPECT_EQ(codes, std::vector<WPARAM>{ScrollLineDown});
 }
 
 }  // namespace

@@ -2,13 +2,10 @@
 
 #include "platform/scoped_win.h"
 #include "platform/window/app_module.h"
-#include "uiframework/window_shape.h"
 
 namespace {
 
 constexpr OverlayBehaviour kDialogOverlay{10, false, true};
-constexpr int kMinShapePoints = 5;
-
 CMessageLoop* CurrentThreadLoop() {
     CAppModule* module = CAppModule::Current();
     return module ? module->GetMessageLoop() : nullptr;
@@ -20,13 +17,12 @@ bool IsArrowKey(WPARAM key) {
 
 }  // namespace
 
-CSkinDialog::CSkinDialog(UINT templateId) : CDialogImpl(templateId), core_(this, kDialogOverlay) {}
+CSkinDialog::CSkinDialog(UINT templateId) : CDialogImpl(templateId), CSkinWindowBase(this, kDialogOverlay) {}
 
 CSkinDialog::~CSkinDialog() {
     // End the window while every part of this object still exists; then the
     // edits (their windows went with it), then the manager with the tree.
     if (Handle()) DestroyWindow();
-    LeaveMessageLoop();
     edits_.clear();
 }
 
@@ -93,24 +89,14 @@ void CSkinDialog::EndSkinDialog(INT_PTR result) {
     }
 }
 
-CUIButton* CSkinDialog::CreateButton(int id, int left, int top, int right, int bottom, const wchar_t* text,
-                                     BOOL usePanel) {
-    return core_.CreateControl<CUIButton>(id, RECT{left, top, right, bottom}, text, usePanel);
-}
-
-CUILabel* CSkinDialog::CreateLabel(int id, int left, int top, int right, int bottom, const wchar_t* text,
-                                   BOOL usePanel) {
-    return core_.CreateControl<CUILabel>(id, RECT{left, top, right, bottom}, text, usePanel);
-}
-
 CUINEdit* CSkinDialog::CreateEdit(int id, const RECT& rect, UINT framePictureId, int paddingX, int paddingY,
                                   BOOL multiline) {
     auto edit = std::make_unique<CUINEdit>();
-    if (framePictureId != 0 && core_.Root()) {
+    if (framePictureId != 0 && Root()) {
         auto* frame = new CUILabel();
         frame->SetPos(rect);
         frame->LoadPicture(framePictureId, nullptr, TRUE);
-        static_cast<IContainerUI*>(core_.Root())->Add(frame);
+        static_cast<IContainerUI*>(Root())->Add(frame);
         edit->SetFrameLabel(frame);
     }
     CUINEdit* created = edit.get();
@@ -123,10 +109,6 @@ CUINEdit* CSkinDialog::CreateEdit(int id, const RECT& rect, UINT framePictureId,
     return created;
 }
 
-CUIControl* CSkinDialog::FindControl(int id) {
-    return core_.FindControl(id);
-}
-
 CUINEdit* CSkinDialog::FindEdit(int id) const {
     for (const auto& entry : edits_) {
         if (entry.second == id) return entry.first.get();
@@ -134,57 +116,24 @@ CUINEdit* CSkinDialog::FindEdit(int id) const {
     return nullptr;
 }
 
-void CSkinDialog::AddPanel(CDialogLayoutUI* panel) {
-    core_.AddPanel(panel);
-}
-
-CDialogLayoutUI* CSkinDialog::FindPanel(const RECT& rect) const {
-    return core_.FindPanel(rect);
-}
-
 void CSkinDialog::SetWindowShape(const std::vector<POINT>& topLeft, const std::vector<POINT>& topRight,
                                  const std::vector<POINT>& bottomRight, const std::vector<POINT>& bottomLeft) {
-    if (!Handle()) return;
-    RECT client{};
-    ::GetClientRect(Handle(), &client);
-    const std::vector<POINT> polygon = ShapePolygon(client, CornerLists{topLeft, topRight, bottomRight, bottomLeft});
-    if (static_cast<int>(polygon.size()) < kMinShapePoints) return;
-    const int count = static_cast<int>(polygon.size());
-    core_.ApplyShape(::CreatePolygonRgn(polygon.data(), count, WINDING),
-                     ::CreatePolygonRgn(polygon.data(), count, WINDING));
+    ApplyCornerShape(topLeft, topRight, bottomRight, bottomLeft);
 }
 
 void CSkinDialog::SetRoundShape(int diameter) {
     if (!Handle()) return;
     RECT client{};
     ::GetClientRect(Handle(), &client);
-    core_.ApplyShape(
-        ::CreateRoundRectRgn(client.left, client.top, client.right + 1, client.bottom + 1, diameter, diameter),
-        ::CreateRoundRectRgn(client.left, client.top, client.right, client.bottom, diameter, diameter));
+    ApplyShape(::CreateRoundRectRgn(client.left, client.top, client.right + 1, client.bottom + 1, diameter, diameter),
+               ::CreateRoundRectRgn(client.left, client.top, client.right, client.bottom, diameter, diameter));
 }
 
 LRESULT CSkinDialog::OnInitDialogWindow(UINT, WPARAM, LPARAM, BOOL& handled) {
-    loop_ = CurrentThreadLoop();
-    if (loop_) {
-        loop_->AddMessageFilter(this);
-        loop_->AddIdleHandler(this);
-    }
-    core_.Attach(Handle());
+    JoinMessageLoop(this, this);
+    Attach(Handle());
     handled = TRUE;
     return 1;
-}
-
-void CSkinDialog::LeaveMessageLoop() {
-    if (!loop_) return;
-    loop_->RemoveMessageFilter(this);
-    loop_->RemoveIdleHandler(this);
-    loop_ = nullptr;
-}
-
-LRESULT CSkinDialog::OnEnableChanged(UINT, WPARAM, LPARAM, BOOL& handled) {
-    core_.OnEnableChanged();
-    handled = TRUE;
-    return 0;
 }
 
 LRESULT CSkinDialog::OnSkinMessage(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) {
@@ -194,13 +143,13 @@ LRESULT CSkinDialog::OnSkinMessage(UINT msg, WPARAM wParam, LPARAM lParam, BOOL&
             ::SendMessageW(Handle(), WM_SKIN_ENABLE_CHANGED, 0, 0);
             break;
         case WM_TIMER:
-            if (wParam == kOverlayTimerId) core_.OnOverlayTimer();
+            if (wParam == kOverlayTimerId) OnOverlayTimer();
             break;
         case WM_KEYDOWN:
             // Arrow keys go nowhere; other keys reach the manager only.
             handled = TRUE;
             if (IsArrowKey(wParam)) return 0;
-            core_.Manager().HandleMessage(msg, wParam, lParam, result);
+            Manager().HandleMessage(msg, wParam, lParam, result);
             return result;
         case WM_LBUTTONDOWN:
             ::SetFocus(Handle());
@@ -208,7 +157,7 @@ LRESULT CSkinDialog::OnSkinMessage(UINT msg, WPARAM wParam, LPARAM lParam, BOOL&
         default:
             break;
     }
-    handled = core_.Manager().HandleMessage(msg, wParam, lParam, result);
+    handled = Manager().HandleMessage(msg, wParam, lParam, result);
     return handled ? result : 0;
 }
 
@@ -229,8 +178,7 @@ BOOL CSkinDialog::ProcessWindowMessage(HWND, UINT msg, WPARAM wParam, LPARAM lPa
             result = OnInitDialogWindow(msg, wParam, lParam, handled);
             return handled;
         case WM_DESTROY:
-            LeaveMessageLoop();
-            core_.Detach();
+            Detach();
             return FALSE;
         case WM_SKIN_ENABLE_CHANGED:
             result = OnEnableChanged(msg, wParam, lParam, handled);

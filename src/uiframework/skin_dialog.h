@@ -16,15 +16,17 @@
 
 #include "platform/window/dialog_impl.h"
 #include "platform/window/message_loop.h"
-#include "uiframework/skin_window_core.h"
-#include "uiframework/ui_button.h"
-#include "uiframework/ui_label.h"
+#include "uiframework/skin_window_base.h"
 #include "uiframework/ui_nedit.h"
 
 // The empty dialog template of the program's resources.
 constexpr UINT kSkinDialogTemplate = 129;
 
-class CSkinDialog : public CDialogImpl, public CMessageFilter, public CIdleHandler, public INotifyUI {
+class CSkinDialog : public CDialogImpl,
+                    public CSkinWindowBase,
+                    public CMessageFilter,
+                    public CIdleHandler,
+                    public INotifyUI {
 public:
     explicit CSkinDialog(UINT templateId = kSkinDialogTemplate);
     ~CSkinDialog() override;
@@ -37,17 +39,10 @@ public:
     void EndSkinDialog(INT_PTR result);
     bool IsModal() const { return modal_; }
 
-    CUIButton* CreateButton(int id, int left, int top, int right, int bottom, const wchar_t* text = nullptr,
-                            BOOL usePanel = FALSE);
-    CUILabel* CreateLabel(int id, int left, int top, int right, int bottom, const wchar_t* text = nullptr,
-                          BOOL usePanel = FALSE);
     // A native edit over rect less the paddings, with font 1, and (picture id
     // not 0) a label behind it showing that PNG picture as its frame.
     CUINEdit* CreateEdit(int id, const RECT& rect, UINT framePictureId, int paddingX, int paddingY, BOOL multiline);
-    CUIControl* FindControl(int id);
     CUINEdit* FindEdit(int id) const;
-    void AddPanel(CDialogLayoutUI* panel);
-    CDialogLayoutUI* FindPanel(const RECT& rect) const;
 
     virtual void BuildControls() = 0;
     virtual void SetWindowShape(const std::vector<POINT>& topLeft, const std::vector<POINT>& topRight,
@@ -66,23 +61,13 @@ public:
     BOOL ProcessWindowMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result,
                               DWORD mapId = 0) override;
 
-    CUIPaintManager& Manager() { return core_.Manager(); }
-    CDialogLayoutUI* Root() const { return core_.Root(); }
     HWND GetHWND() const { return Handle(); }
-    HWND OverlayWindow() const { return core_.OverlayWindow(); }
-
-protected:
-    LRESULT OnEnableChanged(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
-
-    SkinWindowCore core_;
 
 private:
-    void LeaveMessageLoop();
     // Handles messages until EndSkinDialog, the window's end or WM_QUIT.
     void RunModalLoop();
 
     std::vector<std::pair<std::unique_ptr<CUINEdit>, int>> edits_;
-    CMessageLoop* loop_ = nullptr;
     bool modal_ = false;
     bool endRequested_ = false;
     INT_PTR result_ = 0;

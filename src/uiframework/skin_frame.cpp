@@ -3,20 +3,13 @@
 #include <string>
 
 #include "platform/scoped_win.h"
-#include "platform/window/app_module.h"
 #include "uiframework/window_shape.h"
 
 namespace {
 
 constexpr OverlayBehaviour kFrameOverlay{101, true, false};
-constexpr int kMinShapePoints = 5;
 
 SkinMessageBoxPresenter g_presenter = nullptr;
-
-CMessageLoop* CurrentThreadLoop() {
-    CAppModule* module = CAppModule::Current();
-    return module ? module->GetMessageLoop() : nullptr;
-}
 
 }  // namespace
 
@@ -24,12 +17,11 @@ void SetSkinMessageBoxPresenter(SkinMessageBoxPresenter presenter) {
     g_presenter = presenter;
 }
 
-CSkinFrame::CSkinFrame() : core_(this, kFrameOverlay) {}
+CSkinFrame::CSkinFrame() : CSkinWindowBase(this, kFrameOverlay) {}
 
 CSkinFrame::~CSkinFrame() {
     // End the window while every part of this object still exists.
     if (Handle()) DestroyWindow();
-    LeaveMessageLoop();
 }
 
 WindowClassInfo CSkinFrame::GetWndClassInfo() const {
@@ -43,28 +35,6 @@ WindowClassInfo CSkinFrame::GetWndClassInfo() const {
 BOOL CSkinFrame::CreateFrame(HWND parent, DWORD style) {
     if (style == 0) style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     return Create(parent, nullptr, L"Ombrix", style) != nullptr;
-}
-
-CUIButton* CSkinFrame::CreateButton(int id, int left, int top, int right, int bottom, const wchar_t* text,
-                                    BOOL usePanel) {
-    return core_.CreateControl<CUIButton>(id, RECT{left, top, right, bottom}, text, usePanel);
-}
-
-CUILabel* CSkinFrame::CreateLabel(int id, int left, int top, int right, int bottom, const wchar_t* text,
-                                  BOOL usePanel) {
-    return core_.CreateControl<CUILabel>(id, RECT{left, top, right, bottom}, text, usePanel);
-}
-
-CUIControl* CSkinFrame::FindControl(int id) {
-    return core_.FindControl(id);
-}
-
-void CSkinFrame::AddPanel(CDialogLayoutUI* panel) {
-    core_.AddPanel(panel);
-}
-
-CDialogLayoutUI* CSkinFrame::FindPanel(const RECT& rect) const {
-    return core_.FindPanel(rect);
 }
 
 int CSkinFrame::SkinMessageBox(const wchar_t* text, const wchar_t* caption, UINT flags) {
@@ -81,14 +51,7 @@ int CSkinFrame::SkinMessageBox(const wchar_t* text, const wchar_t* caption, UINT
 
 void CSkinFrame::SetWindowShape(const std::vector<POINT>& topLeft, const std::vector<POINT>& topRight,
                                 const std::vector<POINT>& bottomRight, const std::vector<POINT>& bottomLeft) {
-    if (!Handle()) return;
-    RECT client{};
-    ::GetClientRect(Handle(), &client);
-    const std::vector<POINT> polygon = ShapePolygon(client, CornerLists{topLeft, topRight, bottomRight, bottomLeft});
-    if (static_cast<int>(polygon.size()) < kMinShapePoints) return;
-    const int count = static_cast<int>(polygon.size());
-    core_.ApplyShape(::CreatePolygonRgn(polygon.data(), count, WINDING),
-                     ::CreatePolygonRgn(polygon.data(), count, WINDING));
+    ApplyCornerShape(topLeft, topRight, bottomRight, bottomLeft);
 }
 
 void CSkinFrame::SetCornerCut(int size) {
@@ -97,23 +60,10 @@ void CSkinFrame::SetCornerCut(int size) {
 }
 
 LRESULT CSkinFrame::OnCreateWindow(UINT, WPARAM, LPARAM, BOOL& handled) {
-    core_.Attach(Handle());
-    loop_ = CurrentThreadLoop();
-    if (loop_) loop_->AddMessageFilter(this);
+    Attach(Handle());
+    JoinMessageLoop(this, nullptr);
     handled = TRUE;
     return 1;
-}
-
-void CSkinFrame::LeaveMessageLoop() {
-    if (!loop_) return;
-    loop_->RemoveMessageFilter(this);
-    loop_ = nullptr;
-}
-
-LRESULT CSkinFrame::OnEnableChanged(UINT, WPARAM, LPARAM, BOOL& handled) {
-    core_.OnEnableChanged();
-    handled = TRUE;
-    return 0;
 }
 
 LRESULT CSkinFrame::OnSkinMessage(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) {
@@ -122,7 +72,7 @@ LRESULT CSkinFrame::OnSkinMessage(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& 
             ::SendMessageW(Handle(), WM_SKIN_ENABLE_CHANGED, 0, 0);
             break;
         case WM_TIMER:
-            if (wParam == kOverlayTimerId) core_.OnOverlayTimer();
+            if (wParam == kOverlayTimerId) OnOverlayTimer();
             break;
         case WM_KEYDOWN:
             handled = TRUE;
@@ -133,7 +83,7 @@ LRESULT CSkinFrame::OnSkinMessage(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& 
     LRESULT result = 0;
     // What the manager leaves goes on to the derived window's map and, when
     // nobody takes it, to the default processing (once).
-    handled = core_.Manager().HandleMessage(msg, wParam, lParam, result);
+    handled = Manager().HandleMessage(msg, wParam, lParam, result);
     return result;
 }
 
@@ -155,8 +105,7 @@ BOOL CSkinFrame::ProcessWindowMessage(HWND, UINT msg, WPARAM wParam, LPARAM lPar
             return handled;
         case WM_DESTROY:
             // Answered with 0 by the default processing; derived maps still see it.
-            LeaveMessageLoop();
-            core_.Detach();
+            Detach();
             return FALSE;
         case WM_SKIN_ENABLE_CHANGED:
             result = OnEnableChanged(msg, wParam, lParam, handled);

@@ -13,16 +13,18 @@
 
 #include "platform/window/message_loop.h"
 #include "platform/window/window_impl.h"
-#include "uiframework/skin_window_core.h"
-#include "uiframework/ui_button.h"
-#include "uiframework/ui_label.h"
+#include "uiframework/skin_window_base.h"
 
 // Shows the skinned message box; registered by the code that provides it.
 using SkinMessageBoxPresenter = int (*)(HWND owner, const wchar_t* text, const wchar_t* caption, UINT style);
 // Without a presenter, SkinMessageBox falls back to the system's message box.
 void SetSkinMessageBoxPresenter(SkinMessageBoxPresenter presenter);
 
-class CSkinFrame : public CWindowImpl, public CMessageFilter, public CIdleHandler, public INotifyUI {
+class CSkinFrame : public CWindowImpl,
+                   public CSkinWindowBase,
+                   public CMessageFilter,
+                   public CIdleHandler,
+                   public INotifyUI {
 public:
     CSkinFrame();
     ~CSkinFrame() override;
@@ -31,14 +33,6 @@ public:
     // style, or as a visible clipping child when style is 0.
     BOOL CreateFrame(HWND parent, DWORD style);
 
-    CUIButton* CreateButton(int id, int left, int top, int right, int bottom, const wchar_t* text = nullptr,
-                            BOOL usePanel = FALSE);
-    CUILabel* CreateLabel(int id, int left, int top, int right, int bottom, const wchar_t* text = nullptr,
-                          BOOL usePanel = FALSE);
-    CUIControl* FindControl(int id);
-    // Panels are sub-layouts that CreateButton and CreateLabel can add to.
-    void AddPanel(CDialogLayoutUI* panel);
-    CDialogLayoutUI* FindPanel(const RECT& rect) const;
     // The skinned message box over this window; caption null: the window's title.
     int SkinMessageBox(const wchar_t* text, const wchar_t* caption, UINT flags);
 
@@ -64,21 +58,8 @@ public:
     BOOL ProcessWindowMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result,
                               DWORD mapId = 0) override;
 
-    CUIPaintManager& Manager() { return core_.Manager(); }
-    CDialogLayoutUI* Root() const { return core_.Root(); }
     HWND GetHWND() const { return Handle(); }
-    HWND OverlayWindow() const { return core_.OverlayWindow(); }
-    BOOL IsOverlayPending() const { return core_.IsOverlayPending(); }
-    void UpdateOverlay() { core_.UpdateOverlay(); }
 
 protected:
     WindowClassInfo GetWndClassInfo() const override;
-    LRESULT OnEnableChanged(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
-
-    SkinWindowCore core_;
-
-private:
-    void LeaveMessageLoop();
-
-    CMessageLoop* loop_ = nullptr;
 };

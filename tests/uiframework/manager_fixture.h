@@ -32,14 +32,7 @@ protected:
         PumpPending(loop);
     }
 
-    static void SendPointerTo(POINT screen) {
-        INPUT input{};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = MulDiv(screen.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = MulDiv(screen.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1);
-        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        ::SendInput(1, &input, sizeof(input));
-    }
+    static void SendPointerTo(POINT screen) { test_support::SendPointerTo(screen); }
 
     // Moves the real pointer to a point of the host's client area (or beyond).
     void MoveMouseTo(int x, int y) {

@@ -7,6 +7,7 @@
 
 #include "uiframework/framework_state.h"
 #include "uiframework/markup_text.h"
+#include "uiframework/skin_fixture.h"
 #include "uiframework/skin_test_windows.h"
 #include "uiframework/ui_test_host.h"
 #include "uiframework/ui_vscrollbar.h"
@@ -34,23 +35,8 @@ std::unique_ptr<Gdiplus::Bitmap> Strip(int frameWidth, int height) {
     return strip;
 }
 
-COLORREF WindowPixel(HWND wnd, int x, int y) {
-    HDC dc = ::GetDC(wnd);
-    const COLORREF color = ::GetPixel(dc, x, y);
-    ::ReleaseDC(wnd, dc);
-    return color;
-}
-
-class SkinControls : public ::testing::Test {
+class SkinControls : public SkinTest {
 protected:
-    static void SetUpTestSuite() {
-        TestLoop();
-        UseTestResources();
-    }
-    void SetUp() override {
-        PointerTo(POINT{5, 5});
-        Pump(20);
-    }
     void Open(const std::function<void(TestFrame&)>& build) {
         ASSERT_TRUE(frame.Open(RECT{40, 40, 440, 340}, build, 0));
         Pump(30);

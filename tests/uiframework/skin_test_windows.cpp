@@ -100,12 +100,14 @@ CMessageLoop& TestLoop() {
 }
 
 void PointerTo(POINT screen) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(screen.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(screen.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    ::SendInput(1, &input, sizeof(input));
+    SendPointerTo(screen);
+}
+
+COLORREF WindowPixel(HWND wnd, int x, int y) {
+    HDC dc = ::GetDC(wnd);
+    const COLORREF color = ::GetPixel(dc, x, y);
+    ::ReleaseDC(wnd, dc);
+    return color;
 }
 
 void PointerToClient(HWND wnd, int x, int y) {

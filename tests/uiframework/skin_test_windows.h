@@ -69,6 +69,8 @@ void LeftButton(bool down);
 void RightButton(bool down);
 void Key(WORD vk, bool down);
 void TypeKey(WORD vk);
+// A pixel of a window as it is on the screen.
+COLORREF WindowPixel(HWND wnd, int x, int y);
 // Handles queued messages the way the loop does, for about ms milliseconds.
 void Pump(DWORD ms);
 bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs = 3000);

@@ -8,6 +8,7 @@
 
 #include "platform/scoped_win.h"
 #include "uiframework/framework_state.h"
+#include "uiframework/skin_fixture.h"
 #include "uiframework/skin_test_windows.h"
 #include "uiframework/ui_test_host.h"
 #include "uiframework/window_shape.h"
@@ -52,17 +53,7 @@ TEST(SkinShape, CornerCutOfTwoOnTheMainWindowSize) {
     }
 }
 
-class SkinWindows : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        TestLoop();
-        UseTestResources();
-    }
-    void SetUp() override {
-        PointerTo(POINT{5, 5});
-        Pump(20);
-    }
-};
+class SkinWindows : public SkinTest {};
 
 TEST_F(SkinWindows, TheWindowRegionIsThePolygonWithTheCutCorners) {
     TestFrame frame;

@@ -108,4 +108,7 @@ void PumpFor(CMessageLoop& loop, DWORD ms);
 // the framework's resource and string module.
 HMODULE UseTestResources();
 
+// Moves the real pointer to a screen point (absolute input through the system).
+void SendPointerTo(POINT screen);
+
 }  // namespace test_support

@@ -12,8 +12,14 @@
 //   main_window_routing.cpp  the message map's handlers and notification routing
 //   main_window_close.cpp    the unsaved-plans question and the close sequence
 //   champion_page.cpp        filters, champion grid, opening a champion, champion select
-//   item_browser.cpp         item grid and item details
-//   plan_editor.cpp          plan tabs, slots and plan editing
+//   item_browser.cpp         item grid, category and tag filters, choosing an item
+//   item_details.cpp         builds-into row, recipe tree and its lines
+//   item_menu.cpp            item context menu and item tooltip
+//   plan_sources.cpp         plan sources, plan tabs, save/revert state, block totals
+//   plan_slots.cpp           the thirty slots: show, read back, add, remove
+//   plan_commands.cpp        new, save, revert, delete, apply to the game
+//   plan_pointer.cpp         hover, press and double-click on the plan page
+//   plan_drag.cpp            dragging items into and between slots, renaming
 #pragma once
 #include <windows.h>
 
@@ -79,6 +85,8 @@ public:
     void Notify(UINotification& notification) override;
 
     BEGIN_MSG_MAP(CDlgRedefineItem)
+        // Ahead of the frame, which paints the controls: the recipe lines go on top.
+        MESSAGE_HANDLER(WM_PAINT, OnPaint)
         CHAIN_MSG_MAP(CSkinFrame)
         MESSAGE_HANDLER(WM_NCHITTEST, OnNcHitTest)
         MESSAGE_HANDLER(WM_ITEMS_READY, OnItemsReady)
@@ -97,7 +105,6 @@ public:
         MESSAGE_HANDLER(WM_RBUTTONDOWN, OnRightButtonDown)
         MESSAGE_HANDLER(WM_LBUTTONDBLCLK, OnLeftDoubleClick)
         MESSAGE_HANDLER(WM_THUMB_MENU, OnThumbMenu)
-        MESSAGE_HANDLER(WM_PAINT, OnPaint)
         MESSAGE_HANDLER(WM_COMMAND, OnCommand)
     END_MSG_MAP()
 
@@ -176,16 +183,34 @@ private:
     void SelectItemTagFilter(int tabId);
     void ItemChosen(WPARAM itemId);
     void ItemLinkClicked(CUIControl* label);
+    void FillItemGrid();
     void ShowItemDetails();
     void DrawRecipeLines(HDC dc);
     void ShowItemTip(WPARAM itemId, LPARAM screenPoint);
+    void HideItemTip();
     void OpenItemMenu(int itemId);
     void RightButtonOnPlanPage(POINT client);
+    catalogue::ItemInfo* FindItem(int32_t itemId) const;
+    std::wstring PriceLine(const catalogue::ItemInfo& item) const;
+    void ShowItemOnLabel(int labelId, int32_t itemId);
+    std::vector<std::optional<int>> RecipeShape(const catalogue::ItemInfo& item) const;
 
     // Plan editor (plan_editor.cpp).
     bool SelectPlanSource(int sourceId);
+    void FillPlanTabs(const std::vector<catalogue::BuildPlan>& list, bool editable);
     void SelectPlanTab(int tabId);
     void RefreshPlanState();
+    void RefreshBlockTotals();
+    bool EnsureMyPlans();
+    const std::vector<catalogue::BuildPlan>* ShownPlanList() const;
+    void ShowReadOnlyHint();
+    void ShowPlan(const catalogue::BuildPlan* plan);
+    void ReadSlots(catalogue::BuildPlan& plan);
+    void PlanEdited();
+    // The item ids the slot labels hold, EMPTY_SLOT for an empty slot.
+    catalogue::ItemLines SlotIds();
+    void SetSlotItem(CUIControl* slot, int32_t itemId);
+    void RenamePlan(int tabId);
     void ConfirmDeletePlan(int buttonId);
     void ClearSlot(int removeButtonId);
     void NewPlan();
@@ -203,6 +228,8 @@ private:
     // Small helpers.
     CUIControl* ControlById(int id);
     CUIControl* ControlAt(POINT client);
+    void HideControl(int id);
+    void MoveControl(int id, const RECT& rect);
     std::wstring ResourceString(unsigned id) const;
     bool IsChecked(int id);
     void SetChecked(int id, bool checked);

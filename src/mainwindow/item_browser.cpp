@@ -1,55 +1,120 @@
-// The item browser on the left of the plan page: the item grid and the details
-// of the selected item. The first fill of the grid and the look-ups by item id
-// are here; category and tag filters, item details, recipe lines, the tooltip and
-// the item menu are not built yet and leave the page as it is.
+// The item browser on the left of the plan page: the item grid, its category
+// and tag filters, and choosing an item.
 #include "catalogue/item_picture_number.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
+#include "mainwindow/item_filters.h"
 #include "mainwindow/picture_workers/picture_slot.h"
 #include "thumblist/list_thum.h"
 #include "uiframework/framework_resources.h"
+#include "uiframework/ui_button.h"
 
 namespace mainwindow {
 namespace {
 constexpr unsigned kPriceString = 342;
+constexpr wchar_t kGridPriceCaption[] = L"价格";
 }  // namespace
+
+std::wstring CDlgRedefineItem::PriceLine(const catalogue::ItemInfo& item) const {
+    return ResourceString(kPriceString) + L": " + std::to_wstring(item.price);
+}
 
 void CDlgRedefineItem::ItemsReadyToShow() {
     if (itemGrid_) {
-        const std::wstring priceCaption = ResourceString(kPriceString);
         for (const auto& entry : items_) {
             const catalogue::ItemInfo& item = *entry.second;
             std::unique_ptr<Gdiplus::Bitmap> icon;
             LoadJpgPicture(icon, catalogue::ItemPictureNumber(item.id), resourceModule_);
             const catalogue::Picture strip = ReadPicture(item.picture);
-            const std::wstring priceLine = priceCaption + L": " + std::to_wstring(item.price);
             itemGrid_->AddItem(L"", static_cast<UINT_PTR>(item.id), strip.get(), icon.get(), item.name,
-                               item.description, priceLine);
+                               item.description, PriceLine(item));
         }
     }
     itemsReady_ = true;
     FinishLoading();
 }
 
+void CDlgRedefineItem::SelectItemCategory(int tabId) {
+    const ItemCategory& category = CategoryOfTab(tabId);
+    activeTags_ = category.tags;
+    for (int k = 0; k < kLastItemTagFilter - kFirstItemTagFilter + 1; ++k) {
+        CUIControl* tab = ControlById(kFirstItemTagFilter + k);
+        if (!tab) continue;
+        tab->SetVisible(true);
+        if (static_cast<size_t>(k) < category.subFilterStrings.size()) {
+            tab->SetEnabled(true);
+            SetChecked(kFirstItemTagFilter + k, false);
+            tab->SetText(ResourceString(category.subFilterStrings[static_cast<size_t>(k)]).c_str());
+        } else {
+            tab->SetText(L"");
+            tab->SetEnabled(false);
+        }
+    }
+
+    filteredItems_.clear();
+    for (const auto& entry : items_) {
+        catalogue::ItemInfo& item = *entry.second;
+        switch (JudgeForCategory(item.tags, activeTags_)) {
+            case CategoryVerdict::Take:
+                item.shown = 1;
+                filteredItems_[item.id] = &item;
+                break;
+            case CategoryVerdict::Hide:
+                item.shown = 0;
+                break;
+            case CategoryVerdict::Skip:
+                break;
+        }
+    }
+    FillItemGrid();
+}
+
+void CDlgRedefineItem::SelectItemTagFilter(int tabId) {
+    const size_t k = static_cast<size_t>(tabId - kFirstItemTagFilter);
+    if (tabId < kFirstItemTagFilter || k >= activeTags_.size()) return;
+    const std::wstring& tag = activeTags_[k];
+    for (auto& entry : filteredItems_) entry.second->shown = ShownUnderTagFilter(entry.second->tags, tag) ? 1 : 0;
+    FillItemGrid();
+}
+
+void CDlgRedefineItem::FillItemGrid() {
+    if (!itemGrid_) return;
+    std::vector<ThumbItem> entries;
+    for (const auto& entry : filteredItems_) {
+        const catalogue::ItemInfo& item = *entry.second;
+        if (!item.shown) continue;
+        ThumbItem cell;
+        cell.tag = static_cast<UINT_PTR>(item.id);
+        // A worker may still be writing pictures: take what is there now.
+        const catalogue::Picture strip = ReadPicture(item.picture);
+        cell.picture = ClonePicture(strip.get());
+        std::unique_ptr<Gdiplus::Bitmap> icon;
+        if (LoadJpgPicture(icon, catalogue::ItemPictureNumber(item.id), resourceModule_)) {
+            cell.extraPicture = std::move(icon);
+        }
+        cell.text1 = item.name;
+        cell.text2 = item.description;
+        cell.text3 = std::wstring(kGridPriceCaption) + L": " + std::to_wstring(item.price);
+        entries.push_back(std::move(cell));
+    }
+    itemGrid_->SetItems(entries);
+}
+
 void CDlgRedefineItem::ItemChosen(WPARAM itemId) {
-    const auto found = items_.find(static_cast<int32_t>(itemId));
-    if (found != items_.end()) selectedItem_ = found->second.get();
+    if (catalogue::ItemInfo* item = FindItem(static_cast<int32_t>(itemId))) selectedItem_ = item;
     if (selectedItem_) ShowItemDetails();
 }
 
 void CDlgRedefineItem::ItemLinkClicked(CUIControl* label) {
-    const auto found = items_.find(static_cast<int32_t>(label->GetUserData()));
-    if (found == items_.end()) return;
-    selectedItem_ = found->second.get();
+    catalogue::ItemInfo* item = FindItem(static_cast<int32_t>(label->GetUserData()));
+    if (!item) return;
+    selectedItem_ = item;
     ShowItemDetails();
 }
 
-void CDlgRedefineItem::SelectItemCategory(int) {}
-void CDlgRedefineItem::SelectItemTagFilter(int) {}
-void CDlgRedefineItem::ShowItemDetails() {}
-void CDlgRedefineItem::DrawRecipeLines(HDC) {}
-void CDlgRedefineItem::ShowItemTip(WPARAM, LPARAM) {}
-void CDlgRedefineItem::OpenItemMenu(int) {}
-void CDlgRedefineItem::RightButtonOnPlanPage(POINT) {}
+catalogue::ItemInfo* CDlgRedefineItem::FindItem(int32_t itemId) const {
+    const auto found = items_.find(itemId);
+    return found == items_.end() ? nullptr : found->second.get();
+}
 
 }  // namespace mainwindow

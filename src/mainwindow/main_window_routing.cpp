@@ -5,6 +5,7 @@
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
 #include "mainwindow/window_geometry.h"
+#include "platform/scoped_win.h"
 #include "thumblist/list_thum.h"
 
 namespace mainwindow {
@@ -60,6 +61,7 @@ void CDlgRedefineItem::OnClick(int id, CUIControl* sender) {
     } else if (id == kNewPlanButton) {
         NewPlan();
     } else if (id == kSaveButton) {
+        // A plan that could not be written has been reported instead.
         if (SaveEditedPlan()) Messages().Show(ResourceString(kSavedString), kSavedCaption, kSavedStyle);
     } else if (id == kRevertButton) {
         RevertEditedPlan();
@@ -159,15 +161,17 @@ LRESULT CDlgRedefineItem::OnThumbMenu(UINT, WPARAM wParam, LPARAM, BOOL&) {
     return 0;
 }
 
-LRESULT CDlgRedefineItem::OnPaint(UINT, WPARAM, LPARAM, BOOL& handled) {
+LRESULT CDlgRedefineItem::OnPaint(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) {
     if (!itemGrid_ || !::IsWindowVisible(itemGrid_->GetHwnd())) {
         handled = FALSE;
         return 0;
     }
-    PAINTSTRUCT paint;
-    HDC dc = ::BeginPaint(Handle(), &paint);
-    DrawRecipeLines(dc);
-    ::EndPaint(Handle(), &paint);
+    // The frame paints the controls first and validates the window; the recipe
+    // lines then go over them, so that no repaint of a label wipes them out.
+    LRESULT result = 0;
+    CSkinFrame::ProcessWindowMessage(Handle(), msg, wParam, lParam, result, 0);
+    platform::ScopedGetDc dc(Handle());
+    DrawRecipeLines(dc.Get());
     return 0;
 }
 

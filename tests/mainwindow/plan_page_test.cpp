@@ -1,0 +1,576 @@
+// The plan page of the main window in this test program: the item browser's
+// filters and details, the plan sources and tabs, slot editing, the plan
+// commands and applying to the game, driven by real pointer input where a
+// person would click, and checked by the window's controls and the files on disk.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/host_link.h"
+#include "catalogue/champion_table.h"
+#include "gamefiles/item_set_json.h"
+#include "host_record.h"
+#include "main_window_fixture.h"
+#include "mainwindow/control_ids.h"
+#include "mainwindow/dlg_redefine_item.h"
+#include "plans/plan_store.h"
+#include "platform/window/app_module.h"
+#include "platform/window/message_loop.h"
+#include "test_support/temp_dir.h"
+#include "thumblist/list_thum.h"
+#include "uiframework/framework_resources.h"
+#include "uiframework/ui_button.h"
+#include "uiframework/ui_label.h"
+
+using namespace mainwindow;
+using namespace mainwindow_test;
+using plans::EMPTY_SLOT;
+
+namespace {
+
+class ProgramEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        module_.Init(::GetModuleHandleW(nullptr));
+        module_.AddMessageLoop(&loop_);
+        resources = ::LoadLibraryW(L"Resources.dll");
+        SetResourceModule(resources);
+    }
+    void TearDown() override { module_.RemoveMessageLoop(); }
+    static HMODULE resources;
+
+private:
+    CAppModule module_;
+    CMessageLoop loop_;
+};
+HMODULE ProgramEnvironment::resources = nullptr;
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
+
+// Answers questions from a script (then with IDOK) and records every box.
+class ScriptedMessageBox : public platform::IMessageBox {
+public:
+    struct Shown {
+        std::wstring text, caption;
+        UINT style;
+    };
+    int Show(const std::wstring& text, const std::wstring& caption, UINT style) override {
+        shown.push_back({text, caption, style});
+        if (answers.empty()) return IDOK;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<int> answers;
+    std::vector<Shown> shown;
+};
+
+// The fixture catalogue's items in id order, which is the grid's order for "全部".
+const std::vector<int> kAllItems = {1001, 1004, 1026, 1036, 1042, 1058, 2003, 3006, 3009, 3089, 3115, 3153};
+
+constexpr POINT kCategoryTab[] = {{39, 48}, {97, 48}, {151, 48}, {206, 48}, {264, 48}, {326, 48}};
+constexpr POINT kTagTab[] = {{48, 74}, {124, 74}, {195, 74}, {266, 74}, {332, 74}};
+constexpr POINT kMyPlansSourceTab{582, 155};
+constexpr POINT kRecommendedSourceTab{502, 155};
+constexpr POINT kNewPlanPoint{766, 182};
+constexpr POINT kSavePoint{751, 518};
+constexpr POINT kRevertPoint{686, 518};
+constexpr POINT kApplyPoint{740, 570};
+
+POINT GridCell(int index) {
+    return POINT{11 + (index % 2) * 168 + 40, 100 + (index / 2) * 47 + 21};
+}
+POINT GridAddButton(int index) {
+    return POINT{11 + (index % 2) * 168 + 149, 100 + (index / 2) * 47 + 29};
+}
+POINT SlotCentre(int row, int position) {
+    return POINT{470 + 52 * position + 23, 213 + 60 * row + 22};
+}
+POINT SlotRemovePoint(int row, int position) {
+    return POINT{499 + 52 * position + 8, 213 + 60 * row + 9};
+}
+POINT DeletePlanPoint(int index) {
+    return POINT{465 + 93 * index, 182};
+}
+
+const wchar_t kHeroes[] = LR"xml(<?xml version="1.0" encoding="utf-8"?>
+<heroes>
+  <champion Key="Ahri" Type="0348" Name="九尾妖狐(阿狸)"/>
+  <champion Key="Annie" Type="03" Name="Annie">
+    <classic_itemS3>
+      <LineFirst>1001,2003</LineFirst>
+      <LineSecond>3006</LineSecond>
+      <LineThird>3153</LineThird>
+      <LineFourth>1036</LineFourth>
+      <LineFifth>2003,2003</LineFifth>
+    </classic_itemS3>
+    <recmd_item name="打野出装">
+      <LineFirst>1042</LineFirst>
+      <LineSecond>3089</LineSecond>
+      <LineThird>3115</LineThird>
+      <LineFourth>1058</LineFourth>
+      <LineFifth>2003</LineFifth>
+    </recmd_item>
+  </champion>
+  <champion Key="Garen" Type="0127" Name="德玛西亚之力(盖伦)"/>
+</heroes>
+)xml";
+
+std::string Utf8(const std::wstring& text) {
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size - 1), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &bytes[0], size, nullptr, nullptr);
+    return bytes;
+}
+
+void RightClickAt(POINT screen) {
+    PointerTo(screen);
+    INPUT input[2]{};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    ::SendInput(2, input, sizeof(INPUT));
+}
+
+// While a context menu runs its own loop on this thread, picks its entry by the
+// keyboard, as a person might: down arrow to the entry, then Enter.
+int g_menuEntry = 0;
+bool g_menuSeen = false;
+void CALLBACK PickMenuEntry(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND menu = ::FindWindowW(L"#32768", nullptr);
+    if (!menu || !::IsWindowVisible(menu)) return;
+    ::KillTimer(nullptr, timer);
+    g_menuSeen = true;
+    std::vector<INPUT> keys;
+    auto key = [&](WORD vk) {
+        INPUT down{}, up{};
+        down.type = up.type = INPUT_KEYBOARD;
+        down.ki.wVk = up.ki.wVk = vk;
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
+        keys.push_back(down);
+        keys.push_back(up);
+    };
+    for (int i = 0; i <= g_menuEntry; ++i) key(VK_DOWN);
+    key(VK_RETURN);
+    ::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+}
+
+class PlanPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ForgetQuit();
+        ASSERT_TRUE(WriteChampionFixture(root.path()));
+        test_support::WriteFileBytes(HostFolder(root.path()) + L"hero.xml", Utf8(kHeroes));
+        ::CreateDirectoryW((root.path() + L"cache").c_str(), nullptr);
+    }
+    void TearDown() override {
+        window.reset();
+        ForgetQuit();
+    }
+
+    void OpenAndLoad() {
+        MainWindowSettings settings;
+        settings.resourceModule = ProgramEnvironment::resources;
+        settings.workers.catalogueModule = L"PlanPageFixture.dll";
+        settings.workers.cacheDirectory = root.path() + L"cache\\";
+        settings.workers.gamePath = GameFolder(root.path());
+        settings.workers.hostDirectory = HostFolder(root.path());
+        settings.hostDirectory = HostFolder(root.path());
+        settings.gamePath = GameFolder(root.path());
+        settings.messageBox = &messages;
+        window = std::make_unique<CDlgRedefineItem>(L"", ownLink, settings);
+        ASSERT_TRUE(window->CreateFrame(nullptr, WS_POPUP | WS_VISIBLE));
+        ::ShowWindow(window->GetHWND(), SW_SHOWNORMAL);
+        ::SetForegroundWindow(window->GetHWND());
+        ASSERT_TRUE(PumpUntil([&] { return window->ItemsReady() && window->ChampionsReady(); }));
+        Pump(50);
+    }
+    // Opens the champion's plan page (default build shown) by clicking its cell.
+    void OpenChampion(const std::wstring& key) {
+        OpenAndLoad();
+        int index = 0;
+        for (const auto& entry : window->FilteredChampionMap()) {
+            if (entry.first == key) break;
+            ++index;
+        }
+        Click(PortraitCentre(index));
+        ASSERT_TRUE(PumpUntil([&] { return window->CurrentPage() == Page::Plans; }, 5000));
+        ASSERT_EQ(window->CurrentChampion()->Key, key);
+    }
+
+    CUIControl* Control(int id) { return window->Manager().FindControlById(id); }
+    bool Visible(int id) { return Control(id)->IsVisible(); }
+    bool Enabled(int id) { return Control(id)->IsEnabled(); }
+    std::wstring Text(int id) { return Control(id)->GetText().GetData(); }
+    bool Checked(int id) {
+        auto* checked = static_cast<IUIChecked*>(Control(id)->FindInterface(L"UIChecked"));
+        return checked && checked->GetCheck();
+    }
+    int SlotItem(int row, int position) { return static_cast<int>(Control(SlotLabelId(row, position))->GetUserData()); }
+    catalogue::ItemLines Slots() {
+        catalogue::ItemLines lines{};
+        for (int r = 0; r < kBlockRows; ++r)
+            for (int n = 0; n < kSlotsPerRow; ++n) lines[r][n] = SlotItem(r, n);
+        return lines;
+    }
+    std::vector<int> GridItems() {
+        std::vector<int> ids;
+        CListThum* grid = window->ItemGrid();
+        for (int i = 0; i < grid->GetItemCount(); ++i) ids.push_back(static_cast<int>(grid->GetItem(i)->tag));
+        return ids;
+    }
+    void Click(POINT client) {
+        ClickAt(ClientToScreenPoint(window->GetHWND(), client));
+        Pump(80);
+    }
+    void Hover(POINT client) { PointerTo(ClientToScreenPoint(window->GetHWND(), client)); }
+    // Opens the item menu with a real right-click and picks entry 0..5.
+    void MenuOnGridCell(int cell, int entry) {
+        g_menuEntry = entry;
+        g_menuSeen = false;
+        ::SetTimer(nullptr, 0, 100, PickMenuEntry);
+        RightClickAt(ClientToScreenPoint(window->GetHWND(), GridCell(cell)));
+        ASSERT_TRUE(PumpUntil([] { return g_menuSeen; }, 5000)) << "no menu";
+        Pump(200);
+    }
+    void AddInOrder(int itemId, int command = 0) {
+        ::SendMessageW(window->GetHWND(), WM_THUMB_ACTION, static_cast<WPARAM>(itemId), command);
+    }
+    std::vector<catalogue::BuildPlan> StoredPlans(const std::wstring& key) {
+        catalogue::ChampionInfo champion;
+        champion.Key = key;
+        plans::PlanStore(HostFolder(root.path())).LoadPlans(&champion);
+        return champion.userPlans;
+    }
+    std::wstring PlanFile() { return HostFolder(root.path()) + L"Config\\ItemConfigS3.ini"; }
+
+    test_support::TempDir root;
+    app::HostLink ownLink;
+    ScriptedMessageBox messages;
+    std::unique_ptr<CDlgRedefineItem> window;
+};
+
+TEST_F(PlanPageTest, CategoryAndTagTabsListTheMatchingItems) {
+    OpenChampion(L"Annie");
+    EXPECT_EQ(GridItems(), kAllItems) << "the first fill lists every item";
+    struct Step {
+        const char* what;
+        POINT click;
+        std::vector<int> items;
+        int enabledTagTabs;
+    } steps[] = {
+        {"攻击 drops spell_damage items", kCategoryTab[2], {1036, 1042, 3006, 3153}, 4},
+        {"sub-filter damage", kTagTab[0], {1036, 3153}, 4},
+        {"魔法 matches mana as a substring", kCategoryTab[3], {1004, 1026, 1058, 3089, 3115}, 5},
+        {"sub-filter mana_regen", kTagTab[2], {1004}, 5},
+        {"移动速度", kCategoryTab[4], {1001, 3006, 3009}, 2},
+        {"sub-filter boots drops nonboots_movement", kTagTab[0], {1001, 3006}, 2},
+        {"a disabled sub-filter does nothing", kTagTab[3], {1001, 3006}, 2},
+        {"工具", kCategoryTab[5], {2003}, 3},
+        {"全部 lists everything again", kCategoryTab[0], kAllItems, 0},
+    };
+    for (const Step& step : steps) {
+        Click(step.click);
+        EXPECT_EQ(GridItems(), step.items) << step.what;
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_TRUE(Visible(kFirstItemTagFilter + k));
+            EXPECT_EQ(Enabled(kFirstItemTagFilter + k), k < step.enabledTagTabs) << step.what << " tab " << k;
+            if (k >= step.enabledTagTabs) EXPECT_EQ(Text(kFirstItemTagFilter + k), L"") << step.what;
+        }
+    }
+}
+
+TEST_F(PlanPageTest, ChosenItemShowsBuildsIntoRowRecipeTreeAndLines) {
+    OpenChampion(L"Annie");
+    auto labelAt = [&](int id) { return Control(id)->GetPos(); };
+    Click(GridCell(7));  // 3006: two components, 1001 and 1042
+    EXPECT_EQ(Control(kSelectedItemPicture)->GetUserData(), 3006u);
+    EXPECT_TRUE(Visible(kSelectedItemPicture));
+    for (int id = kFirstBuildsIntoLabel; id <= kLastBuildsIntoLabel; ++id) EXPECT_FALSE(Visible(id));
+    EXPECT_EQ(labelAt(1043).left, 126);
+    EXPECT_EQ(labelAt(1043).right, 156);
+    EXPECT_EQ(labelAt(1044).left, 221);
+    EXPECT_EQ(labelAt(1044).right, 251);
+    EXPECT_EQ(labelAt(1044).top, 520);
+    EXPECT_EQ(Control(1043)->GetUserData(), 1001u);
+    EXPECT_EQ(Control(1044)->GetUserData(), 1042u);
+    EXPECT_FALSE(Visible(1045));
+    for (int id = 1047; id <= 1062; ++id) EXPECT_FALSE(Visible(id)) << id;
+
+    Click(GridCell(9));  // 3089: components 1026 and 1058, each without components
+    Click(GridCell(8));  // 3009: one component, straight under the root
+    EXPECT_EQ(labelAt(1043).left, 173);
+    EXPECT_EQ(labelAt(1043).right, 203);
+    EXPECT_TRUE(Visible(1043));
+    EXPECT_FALSE(Visible(1044));
+    Pump(100);
+    const Rgb line{41, 50, 76};
+    const HWND wnd = window->GetHWND();
+    EXPECT_LT(Distance(ScreenPixel(ClientToScreenPoint(wnd, {188, 505})), line), 30) << "root to component";
+    EXPECT_LT(Distance(ScreenPixel(ClientToScreenPoint(wnd, {188, 515})), line), 30);
+    // A repaint of the whole window keeps the lines.
+    ::RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump(100);
+    EXPECT_LT(Distance(ScreenPixel(ClientToScreenPoint(wnd, {188, 505})), line), 30) << "after a repaint";
+
+    Click(GridCell(4));  // 1042 builds into 13 items: 11 show
+    for (int k = 0; k < 11; ++k) EXPECT_TRUE(Visible(kFirstBuildsIntoLabel + k)) << k;
+    EXPECT_EQ(Control(kFirstBuildsIntoLabel)->GetUserData(), 3006u);
+    EXPECT_EQ(Control(kLastBuildsIntoLabel)->GetUserData(), 3718u);
+    for (int j = 0; j < 4; ++j) EXPECT_FALSE(Visible(1043 + j));
+
+    // The builds-into picture is a link to that item.
+    Click(POINT{25, 412});
+    EXPECT_EQ(Control(kSelectedItemPicture)->GetUserData(), 3006u);
+    EXPECT_TRUE(Visible(1044));
+}
+
+TEST_F(PlanPageTest, MenuAddsInOrderOrIntoOneBlockAndAFullBlockTakesNothing) {
+    OpenChampion(L"Annie");  // its plan "Plan" holds 1001 in the first slot
+    EXPECT_TRUE(Checked(kDefaultBuildSource));
+    MenuOnGridCell(3, 0);  // 1036, "顺序添加": switches to my plans first
+    EXPECT_TRUE(Checked(kMyPlansSource));
+    EXPECT_EQ(SlotItem(0, 0), 1001);
+    EXPECT_EQ(SlotItem(0, 1), 1036);
+    for (int i = 0; i < 6; ++i) AddInOrder(2003, 32793);
+    const catalogue::ItemLines full = Slots();
+    EXPECT_EQ(full[4], (catalogue::ItemLine{2003, 2003, 2003, 2003, 2003, 2003}));
+    MenuOnGridCell(4, 5);  // 1042, "添加到【消耗品】"
+    EXPECT_EQ(Slots(), full) << "nothing placed";
+    MenuOnGridCell(4, 2);  // "添加到【核心装备】"
+    EXPECT_EQ(SlotItem(1, 0), 1042);
+    MenuOnGridCell(7, 0);  // 3006 in order: row 0 first
+    EXPECT_EQ(SlotItem(0, 2), 3006);
+    EXPECT_EQ(Text(kFirstPlanTab), L"Plan*");
+}
+
+TEST_F(PlanPageTest, EditingBackToTheSavedPlanClearsTheMark) {
+    OpenChampion(L"Annie");
+    Click(kMyPlansSourceTab);
+    EXPECT_EQ(Text(kFirstPlanTab), L"Plan");
+    EXPECT_FALSE(Enabled(kSaveButton));
+    EXPECT_FALSE(Enabled(kRevertButton));
+    Click(GridAddButton(6));  // 2003 through the grid's add button
+    EXPECT_EQ(SlotItem(0, 1), 2003);
+    EXPECT_EQ(Text(kFirstPlanTab), L"Plan*");
+    EXPECT_TRUE(Enabled(kSaveButton));
+    EXPECT_TRUE(Enabled(kRevertButton));
+
+    // Pointing at the slot shows its remove button; clicking it empties the slot.
+    EXPECT_FALSE(Visible(SlotRemoveButtonId(0, 1)));
+    Hover(SlotCentre(0, 1));
+    EXPECT_TRUE(Visible(SlotRemoveButtonId(0, 1)));
+    EXPECT_FALSE(Visible(SlotRemoveButtonId(0, 2))) << "an empty slot has none";
+    Click(SlotRemovePoint(0, 1));
+    EXPECT_EQ(SlotItem(0, 1), EMPTY_SLOT);
+    EXPECT_FALSE(Visible(SlotRemoveButtonId(0, 1)));
+    EXPECT_EQ(Text(kFirstPlanTab), L"Plan");
+    EXPECT_FALSE(Enabled(kSaveButton));
+    EXPECT_FALSE(Enabled(kRevertButton));
+
+    // Revert puts the saved plan back.
+    Click(GridAddButton(6));
+    Hover(SlotCentre(0, 0));
+    Click(SlotRemovePoint(0, 0));
+    EXPECT_EQ(SlotItem(0, 0), EMPTY_SLOT);
+    Click(kRevertPoint);
+    EXPECT_EQ(SlotItem(0, 0), 1001);
+    EXPECT_EQ(SlotItem(0, 1), EMPTY_SLOT);
+    EXPECT_EQ(Text(kFirstPlanTab), L"Plan");
+    EXPECT_FALSE(Enabled(kSaveButton));
+    EXPECT_EQ(StoredPlans(L"Annie").at(0).savedLines[0][0], 1001) << "revert writes nothing";
+}
+
+TEST_F(PlanPageTest, FourPlansHideTheNewPlanButtonAndDeletingShowsItAgain) {
+    OpenChampion(L"Annie");
+    Click(kMyPlansSourceTab);
+    EXPECT_TRUE(Visible(kNewPlanButton));
+    for (int i = 0; i < 3; ++i) Click(kNewPlanPoint);
+    EXPECT_FALSE(Visible(kNewPlanButton));
+    EXPECT_EQ(window->CurrentChampion()->userPlans.size(), 4u);
+    EXPECT_EQ(Text(kLastPlanTab), L"方案 4");
+    EXPECT_TRUE(Checked(kLastPlanTab));
+    std::vector<catalogue::BuildPlan> stored = StoredPlans(L"Annie");
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_EQ(stored[3].name, L"方案 4");
+
+    messages.answers = {IDNO};
+    Click(DeletePlanPoint(1));
+    EXPECT_EQ(window->CurrentChampion()->userPlans.size(), 4u) << "no keeps the plan";
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, L"确定删除该方案？");
+    EXPECT_EQ(messages.shown[0].style, static_cast<UINT>(MB_ICONASTERISK | MB_YESNO));
+
+    messages.answers = {IDYES};
+    Click(DeletePlanPoint(1));
+    EXPECT_TRUE(Visible(kNewPlanButton));
+    EXPECT_FALSE(Visible(kLastPlanTab));
+    stored = StoredPlans(L"Annie");
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[1].name, L"方案 3");
+    EXPECT_TRUE(Checked(kFirstPlanTab));
+}
+
+TEST_F(PlanPageTest, DeletingTheOnlyPlanEmptiesTheSlotsAndHidesEveryTab) {
+    OpenChampion(L"Annie");
+    Click(kMyPlansSourceTab);
+    EXPECT_EQ(SlotItem(0, 0), 1001);
+    messages.answers = {IDYES};
+    Click(DeletePlanPoint(0));
+    EXPECT_EQ(Slots()[0][0], EMPTY_SLOT);
+    for (int r = 0; r < kBlockRows; ++r)
+        for (int n = 0; n < kSlotsPerRow; ++n) EXPECT_EQ(SlotItem(r, n), EMPTY_SLOT);
+    for (int id = kFirstPlanTab; id <= kLastDeletePlanButton; ++id) EXPECT_FALSE(Visible(id)) << id;
+    EXPECT_EQ(window->CurrentChampion()->hasPlans, 0);
+    EXPECT_TRUE(StoredPlans(L"Annie").empty());
+}
+
+TEST_F(PlanPageTest, FirstEditOfAChampionWithoutPlansMakesPlanOneStoredEmptyUntilSaved) {
+    OpenChampion(L"Ahri");
+    EXPECT_FALSE(Visible(kFirstPlanTab));
+    Click(GridAddButton(3));  // 1036
+    EXPECT_TRUE(Checked(kMyPlansSource));
+    EXPECT_TRUE(Visible(kFirstPlanTab));
+    EXPECT_EQ(Text(kFirstPlanTab), L"方案 1*");
+    EXPECT_EQ(SlotItem(0, 0), 1036);
+    std::vector<catalogue::BuildPlan> stored = StoredPlans(L"Ahri");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].name, L"方案 1");
+    EXPECT_EQ(stored[0].savedLines, catalogue::ItemLines{}) << "empty until saved";
+
+    Click(kSavePoint);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, L"保存方案");
+    EXPECT_EQ(Text(kFirstPlanTab), L"方案 1");
+    EXPECT_FALSE(Enabled(kSaveButton));
+    stored = StoredPlans(L"Ahri");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].savedLines[0][0], 1036);
+}
+
+TEST_F(PlanPageTest, ReadOnlySourcesHaveNoRemoveButtonsAndAnAddSwitchesToMyPlans) {
+    OpenChampion(L"Annie");
+    EXPECT_EQ(SlotItem(0, 0), 1001) << "default build";
+    EXPECT_EQ(SlotItem(4, 1), 2003);
+    EXPECT_TRUE(Visible(kHintLabel));
+    EXPECT_FALSE(Visible(kSaveButton));
+    Hover(SlotCentre(0, 0));
+    EXPECT_FALSE(Visible(SlotRemoveButtonId(0, 0)));
+
+    Click(kRecommendedSourceTab);
+    EXPECT_TRUE(Visible(kFirstPlanTab));
+    EXPECT_EQ(Text(kFirstPlanTab), L"打野出装");
+    EXPECT_FALSE(Visible(kFirstDeletePlanButton));
+    EXPECT_FALSE(Visible(kNewPlanButton));
+    EXPECT_EQ(SlotItem(1, 0), 3089);
+    Hover(SlotCentre(1, 0));
+    EXPECT_FALSE(Visible(SlotRemoveButtonId(1, 0)));
+    // Pressing and moving over a read-only slot moves nothing.
+    LeftButton(true);
+    Hover(POINT{SlotCentre(1, 0).x + 10, SlotCentre(1, 0).y + 8});
+    LeftButton(false);
+    Pump(100);
+    EXPECT_EQ(SlotItem(1, 0), 3089);
+
+    Click(GridAddButton(0));
+    EXPECT_TRUE(Checked(kMyPlansSource));
+    EXPECT_FALSE(Visible(kHintLabel));
+    EXPECT_EQ(SlotItem(0, 1), 1001);
+    EXPECT_EQ(Text(kFirstPlanTab), L"Plan*");
+}
+
+TEST_F(PlanPageTest, AnIdTheItemTableLacksShowsEmptyAndIsSavedAsZero) {
+    catalogue::BuildPlan plan;
+    plan.name = L"Odd";
+    plan.savedLines[1] = {9999, 1036, 0, 0, 0, 0};
+    ASSERT_EQ(plans::PlanStore(HostFolder(root.path())).SavePlan(plan, L"Garen", 0), plans::PlanWriteStatus::Written);
+    OpenChampion(L"Garen");
+    Click(kMyPlansSourceTab);
+    EXPECT_EQ(SlotItem(1, 0), EMPTY_SLOT);
+    EXPECT_EQ(SlotItem(1, 1), 1036);
+    AddInOrder(2003, 32793);
+    Click(kSavePoint);
+    const std::vector<catalogue::BuildPlan> stored = StoredPlans(L"Garen");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].savedLines[1], (catalogue::ItemLine{0, 1036, 0, 0, 0, 0}));
+    EXPECT_EQ(stored[0].savedLines[4][0], 2003);
+}
+
+TEST_F(PlanPageTest, SaveAndApplyWriteExactlyWhatTheSlotsShow) {
+    // The game installation's data folder; the writer makes the champion's folders below it.
+    ASSERT_TRUE(::CreateDirectoryW((GameFolder(root.path()) + L"Game").c_str(), nullptr));
+    ASSERT_TRUE(::CreateDirectoryW((GameFolder(root.path()) + L"Game\\DATA").c_str(), nullptr));
+    OpenChampion(L"Annie");
+    MenuOnGridCell(7, 2);  // 3006 into the core block
+    AddInOrder(3153, 32791);
+    AddInOrder(1036, 32792);
+    AddInOrder(2003, 32793);
+    AddInOrder(2003, 32793);
+    const catalogue::ItemLines shown = Slots();
+    catalogue::ItemLines expected{};
+    expected[0][0] = 1001;
+    expected[1][0] = 3006;
+    expected[2][0] = 3153;
+    expected[3][0] = 1036;
+    expected[4][0] = expected[4][1] = 2003;
+    for (int r = 0; r < kBlockRows; ++r)
+        for (int n = 0; n < kSlotsPerRow; ++n)
+            EXPECT_EQ(shown[r][n] == EMPTY_SLOT ? 0 : shown[r][n], expected[r][n]) << r << "," << n;
+
+    Click(kSavePoint);
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back().caption, L"保存方案");
+    const std::vector<catalogue::BuildPlan> stored = StoredPlans(L"Annie");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].name, L"Plan");
+    EXPECT_EQ(stored[0].savedLines, expected);
+
+    Click(kApplyPoint);
+    EXPECT_EQ(messages.shown.back().text, L"已应用到游戏。");
+    EXPECT_EQ(messages.shown.back().caption, L"装备推荐");
+    const std::wstring folder = GameFolder(root.path()) + L"Game\\DATA\\Characters\\Annie\\Recommended\\";
+    const std::string text = gamefiles::BuildItemSetText(expected, "Annie");
+    EXPECT_EQ(test_support::ReadFileBytes(folder + L"Annie.json"), text);
+    EXPECT_EQ(test_support::ReadFileBytes(folder + L"KelvoAnnie.json"), text);
+
+    // With the default build shown, apply restores the game's own recommendations.
+    Click(POINT{422, 155});
+    Click(kApplyPoint);
+    EXPECT_EQ(messages.shown.back().text, L"已还原到游戏默认。");
+    EXPECT_FALSE(test_support::FileExists(folder + L"Annie.json"));
+    EXPECT_FALSE(test_support::FileExists(folder + L"KelvoAnnie.json"));
+}
+
+TEST_F(PlanPageTest, ASaveOrDeleteThatCannotWriteIsReportedNotClaimed) {
+    OpenChampion(L"Annie");
+    Click(kMyPlansSourceTab);
+    Click(GridAddButton(6));
+    // Another program holds the plan file open without sharing it.
+    platform::ScopedHandle locked(
+        ::CreateFileW(PlanFile().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_NE(locked.Get(), INVALID_HANDLE_VALUE);
+    Click(kSavePoint);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text.rfind(L"方案未能保存", 0), 0u) << "no success message";
+    EXPECT_EQ(Text(kFirstPlanTab), L"Plan*") << "still unsaved";
+    EXPECT_TRUE(Enabled(kSaveButton));
+
+    messages.answers = {IDYES};
+    Click(DeletePlanPoint(0));
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[2].text.rfind(L"方案未能从方案文件中删除", 0), 0u);
+    EXPECT_EQ(window->CurrentChampion()->userPlans.size(), 1u);
+    EXPECT_TRUE(Visible(kFirstPlanTab));
+
+    // Once the file is free again the same save goes through.
+    locked = platform::ScopedHandle();
+    Click(kSavePoint);
+    EXPECT_EQ(messages.shown.back().caption, L"保存方案");
+    EXPECT_EQ(Text(kFirstPlanTab), L"Plan");
+    EXPECT_EQ(StoredPlans(L"Annie").at(0).savedLines[0][1], 2003);
+}
+
+}  // namespace

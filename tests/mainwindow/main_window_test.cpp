@@ -16,6 +16,7 @@
 #include "plans/plan_codec.h"
 #include "platform/window/app_module.h"
 #include "platform/window/message_loop.h"
+#include "program_environment.h"
 #include "test_support/recording_message_box.h"
 #include "test_support/temp_dir.h"
 #include "thumblist/list_thum.h"
@@ -28,23 +29,6 @@ using namespace mainwindow_test;
 
 namespace {
 
-// One application module and message loop for the program, as RecItem has.
-class ProgramEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        module_.Init(::GetModuleHandleW(nullptr));
-        module_.AddMessageLoop(&loop_);
-        resources = ::LoadLibraryW(L"Resources.dll");
-        SetResourceModule(resources);
-    }
-    void TearDown() override { module_.RemoveMessageLoop(); }
-    static HMODULE resources;
-
-private:
-    CAppModule module_;
-    CMessageLoop loop_;
-};
-HMODULE ProgramEnvironment::resources = nullptr;
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
 
 constexpr wchar_t kNoCatalogue[] = L"NoSuchCatalogue.dll";

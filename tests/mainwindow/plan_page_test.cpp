@@ -20,6 +20,7 @@
 #include "plans/plan_store.h"
 #include "platform/window/app_module.h"
 #include "platform/window/message_loop.h"
+#include "program_environment.h"
 #include "test_support/temp_dir.h"
 #include "thumblist/list_thum.h"
 #include "uiframework/framework_resources.h"
@@ -32,22 +33,6 @@ using plans::EMPTY_SLOT;
 
 namespace {
 
-class ProgramEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        module_.Init(::GetModuleHandleW(nullptr));
-        module_.AddMessageLoop(&loop_);
-        resources = ::LoadLibraryW(L"Resources.dll");
-        SetResourceModule(resources);
-    }
-    void TearDown() override { module_.RemoveMessageLoop(); }
-    static HMODULE resources;
-
-private:
-    CAppModule module_;
-    CMessageLoop loop_;
-};
-HMODULE ProgramEnvironment::resources = nullptr;
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
 
 // Answers questions from a script (then with IDOK) and records every box.
@@ -96,7 +81,8 @@ POINT DeletePlanPoint(int index) {
     return POINT{465 + 93 * index, 182};
 }
 
-const wchar_t kHeroes[] = LR"xml(<?xml version="1.0" encoding="utf-8"?>
+const wchar_t kHeroes[] =
+    LR"xml(<?xml version="1.0" encoding="utf-8"?>
 <heroes>
   <champion Key="Ahri" Type="0348" Name="九尾妖狐(阿狸)"/>
   <champion Key="Annie" Type="03" Name="Annie">

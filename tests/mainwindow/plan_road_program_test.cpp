@@ -1,0 +1,124 @@
+// The whole road of the program, in the real RecItem.exe started the way the host
+// client starts it: open a champion, put items into one's own plan with real
+// pointer input, save, apply to the game, and find on disk exactly what the
+// screen showed.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "app/app_directory.h"
+#include "catalogue/champion_table.h"
+#include "gamefiles/item_set_json.h"
+#include "host_record.h"
+#include "main_window_fixture.h"
+#include "plans/plan_store.h"
+#include "test_support/temp_dir.h"
+
+using namespace mainwindow_test;
+
+namespace {
+
+const std::wstring kBin = app::GetAppDirectory();
+
+// Client points of the plan page (the catalogue is the plan page tests' dozen items;
+// cell 0 of the item grid is item 1001, cell 6 item 2003).
+constexpr POINT kMyPlansSourceTab{582, 155};
+constexpr POINT kSavePoint{751, 518};
+constexpr POINT kApplyPoint{740, 570};
+POINT GridAddButton(int index) {
+    return POINT{11 + (index % 2) * 168 + 149, 100 + (index / 2) * 47 + 29};
+}
+
+class PlanRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(WriteChampionFixture(root.path()));
+        ASSERT_TRUE(::CreateDirectoryW((GameFolder(root.path()) + L"Game").c_str(), nullptr));
+        ASSERT_TRUE(::CreateDirectoryW((GameFolder(root.path()) + L"Game\\DATA").c_str(), nullptr));
+        program = root.path() + L"program\\";
+        ASSERT_TRUE(::CreateDirectoryW(program.c_str(), nullptr));
+        for (const wchar_t* name : {L"RecItem.exe", L"Resources.dll"})
+            ASSERT_TRUE(::CopyFileW((kBin + name).c_str(), (program + name).c_str(), FALSE));
+        ASSERT_TRUE(::CopyFileW((kBin + L"PlanPageFixture.dll").c_str(), (program + L"CommRes.dll").c_str(), FALSE));
+        ASSERT_TRUE(record.IsOpen());
+        host = hostsim::CreateHostWindow(::GetModuleHandleW(nullptr));
+        ::SetWindowPos(host, nullptr, 20, 20, 900, 680, SWP_NOZORDER);
+        record.SetHostWindow(host);
+        record.SetHostDirectory(HostFolder(root.path()));
+        record.SetOwnWindowSlot(nullptr);
+        hostsim::WriteLocalInfo(HostFolder(root.path()), GameFolder(root.path()), L"NULL");
+    }
+    void TearDown() override {
+        if (process && ::WaitForSingleObject(process.Get(), 0) == WAIT_TIMEOUT) {
+            ::PostMessageW(tool, WM_SYSCOMMAND, SC_CLOSE, 0);
+            if (::WaitForSingleObject(process.Get(), 20000) != WAIT_OBJECT_0) ::TerminateProcess(process.Get(), 9);
+        }
+        record.SetHostWindow(nullptr);
+        ::ShowWindow(host, SW_HIDE);
+        ForgetQuit();
+    }
+
+    void Click(POINT client) {
+        ClickAt(ClientToScreenPoint(tool, client));
+        Pump(250);
+    }
+    // Waits for the program's notice with this caption and closes it with Enter, as
+    // a person would; returns false when no such notice came.
+    bool CloseNotice(const wchar_t* caption) {
+        HWND box = nullptr;
+        if (!PumpUntil([&] { return (box = ::FindWindowW(nullptr, caption)) && ::IsWindowVisible(box); }, 10000))
+            return false;
+        Pump(300);
+        ::SetForegroundWindow(box);
+        Pump(100);
+        ::keybd_event(VK_RETURN, 0, 0, 0);
+        ::keybd_event(VK_RETURN, 0, KEYEVENTF_KEYUP, 0);
+        return PumpUntil([&] { return !::IsWindow(box) || !::IsWindowVisible(box); }, 10000);
+    }
+
+    test_support::TempDir root;
+    std::wstring program;
+    hostsim::HostRecord record;
+    HWND host = nullptr;
+    platform::ScopedHandle process;
+    HWND tool = nullptr;
+};
+
+TEST_F(PlanRoadTest, OwnPlanIsSavedAndAppliedExactlyAsShown) {
+    // Ahri has no plan yet: the first item makes plan 1.
+    process = hostsim::StartProcess(program + L"RecItem.exe", L"Ahri");
+    ASSERT_TRUE(process);
+    ASSERT_TRUE(PumpUntil([&] { return record.ToolWindow() && ::IsWindowVisible(record.ToolWindow()); }));
+    tool = record.ToolWindow();
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return Distance(ScreenPixel(ClientToScreenPoint(tool, kPortraitLabelCentre)),
+                            ChampionByKey(L"Ahri").portrait) < 24;
+        },
+        60000))
+        << "Ahri's plan page";
+
+    Click(kMyPlansSourceTab);
+    Click(GridAddButton(0));  // 1001 into the first slot
+    Click(GridAddButton(6));  // 2003 next to it
+    Click(GridAddButton(0));
+    Click(kSavePoint);
+    EXPECT_TRUE(CloseNotice(L"保存方案"));
+
+    catalogue::ItemLines shown{};
+    shown[0] = {1001, 2003, 1001, 0, 0, 0};
+    catalogue::ChampionInfo stored;
+    stored.Key = L"Ahri";
+    plans::PlanStore(HostFolder(root.path())).LoadPlans(&stored);
+    ASSERT_EQ(stored.userPlans.size(), 1u);
+    EXPECT_EQ(stored.userPlans[0].name, L"方案 1");
+    EXPECT_EQ(stored.userPlans[0].savedLines, shown);
+
+    Click(kApplyPoint);
+    EXPECT_TRUE(CloseNotice(L"装备推荐"));
+    const std::wstring folder = GameFolder(root.path()) + L"Game\\DATA\\Characters\\Ahri\\Recommended\\";
+    EXPECT_EQ(test_support::ReadFileBytes(folder + L"Ahri.json"), gamefiles::BuildItemSetText(shown, "Ahri"));
+}
+
+}  // namespace

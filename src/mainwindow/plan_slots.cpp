@@ -64,8 +64,9 @@ void CDlgRedefineItem::PlanEdited() {
             champion->userPlans[0] = scratchPlan_;
             ShowPlan(&champion->userPlans[0]);
         }
-        scratchPlan_.savedLines = {};
-        scratchPlan_.editedLines = {};
+        // The edit now lives in plan 1; a scratch plan left marked as edited would
+        // offer save and revert to the next champion without plans.
+        scratchPlan_ = catalogue::BuildPlan();
     }
     RefreshPlanState();
 }

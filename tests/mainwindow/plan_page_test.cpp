@@ -177,6 +177,9 @@ protected:
     // Opens the champion's plan page (default build shown) by clicking its cell.
     void OpenChampion(const std::wstring& key) {
         OpenAndLoad();
+        ChooseChampion(key);
+    }
+    void ChooseChampion(const std::wstring& key) {
         int index = 0;
         for (const auto& entry : window->FilteredChampionMap()) {
             if (entry.first == key) break;
@@ -435,6 +438,22 @@ TEST_F(PlanPageTest, FirstEditOfAChampionWithoutPlansMakesPlanOneStoredEmptyUnti
     stored = StoredPlans(L"Ahri");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].savedLines[0][0], 1036);
+}
+
+TEST_F(PlanPageTest, AnotherChampionWithoutPlansIsNotOfferedTheFirstOnesEdit) {
+    OpenChampion(L"Ahri");
+    Click(GridAddButton(3));
+    EXPECT_EQ(Text(kFirstPlanTab), L"方案 1*");
+    messages.answers = {IDNO};  // leave the edit unsaved
+    Click(POINT{425, 570});
+    ASSERT_EQ(window->CurrentPage(), Page::Champions);
+    ChooseChampion(L"Garen");
+    Click(kMyPlansSourceTab);
+    EXPECT_FALSE(Visible(kFirstPlanTab));
+    EXPECT_FALSE(Enabled(kSaveButton));
+    EXPECT_FALSE(Enabled(kRevertButton));
+    for (int r = 0; r < kBlockRows; ++r)
+        for (int n = 0; n < kSlotsPerRow; ++n) EXPECT_EQ(SlotItem(r, n), EMPTY_SLOT);
 }
 
 TEST_F(PlanPageTest, ReadOnlySourcesHaveNoRemoveButtonsAndAnAddSwitchesToMyPlans) {

@@ -55,6 +55,10 @@ struct MemoryDcTraits {
     static HDC Empty() { return nullptr; }
     static void Close(HDC h) { ::DeleteDC(h); }
 };
+struct IconTraits {
+    static HICON Empty() { return nullptr; }
+    static void Close(HICON h) { ::DestroyIcon(h); }
+};
 struct RegionTraits {
     static HRGN Empty() { return nullptr; }
     static void Close(HRGN h) { ::DeleteObject(h); }
@@ -69,6 +73,7 @@ using ScopedPen = ScopedResource<HPEN, GdiObjectTraits<HPEN>>;
 using ScopedBrush = ScopedResource<HBRUSH, GdiObjectTraits<HBRUSH>>;
 using ScopedRegion = ScopedResource<HRGN, RegionTraits>;
 using ScopedMemoryDc = ScopedResource<HDC, MemoryDcTraits>;
+using ScopedIcon = ScopedResource<HICON, IconTraits>;
 
 // Selects a GDI object into a device context and puts the previous one back.
 class ScopedSelect {

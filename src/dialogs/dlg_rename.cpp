@@ -31,8 +31,8 @@ LRESULT CDlgReName::OnInitDialogWindow(UINT msg, WPARAM wParam, LPARAM lParam, B
 }
 
 void CDlgReName::BuildControls() {
-    if (CUINEdit* edit = CreateEdit(kEditId, RECT{0, 0, 68, 20}, 0, 0, 0, FALSE)) {
-        edit->AddStyle(ES_CENTER);
+    // The edit reads its alignment only when it is created.
+    if (CUINEdit* edit = CreateEdit(kEditId, RECT{0, 0, 68, 20}, 0, 0, 0, FALSE, ES_CENTER)) {
         edit->SetText(text_.c_str());
         edit->SetBackColor(kEditBack);
     }

@@ -90,7 +90,7 @@ void CSkinDialog::EndSkinDialog(INT_PTR result) {
 }
 
 CUINEdit* CSkinDialog::CreateEdit(int id, const RECT& rect, UINT framePictureId, int paddingX, int paddingY,
-                                  BOOL multiline) {
+                                  BOOL multiline, DWORD extraStyle) {
     auto edit = std::make_unique<CUINEdit>();
     if (framePictureId != 0 && Root()) {
         auto* frame = new CUILabel();
@@ -102,7 +102,7 @@ CUINEdit* CSkinDialog::CreateEdit(int id, const RECT& rect, UINT framePictureId,
     CUINEdit* created = edit.get();
     edits_.emplace_back(std::move(edit), id);
     const RECT inner{rect.left + paddingX, rect.top + paddingY, rect.right - paddingX, rect.bottom - paddingY};
-    const DWORD style = multiline ? (ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL) : 0;
+    const DWORD style = (multiline ? (ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL) : 0) | extraStyle;
     if (created->Create(Handle(), inner, L"", style, WS_EX_LEFT, id)) {
         ::SendMessageW(created->GetHWND(), WM_SETFONT, reinterpret_cast<WPARAM>(Manager().GetFont(1)), TRUE);
     }

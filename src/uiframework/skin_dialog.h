@@ -41,7 +41,9 @@ public:
 
     // A native edit over rect less the paddings, with font 1, and (picture id
     // not 0) a label behind it showing that PNG picture as its frame.
-    CUINEdit* CreateEdit(int id, const RECT& rect, UINT framePictureId, int paddingX, int paddingY, BOOL multiline);
+    // extraStyle: further edit styles that only count at creation (ES_CENTER).
+    CUINEdit* CreateEdit(int id, const RECT& rect, UINT framePictureId, int paddingX, int paddingY, BOOL multiline,
+                         DWORD extraStyle = 0);
     CUINEdit* FindEdit(int id) const;
 
     virtual void BuildControls() = 0;

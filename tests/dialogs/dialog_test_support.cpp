@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "dialogs/item_drop_message.h"
+#include "platform/window/app_module.h"
+#include "platform/window/message_loop.h"
 #include "uiframework/framework_resources.h"
+#include "uiframework/paint_manager.h"
 
 namespace dialogs_test {
 
@@ -18,6 +21,28 @@ HMODULE UseResources() {
     }();
     SetResourceModule(module);
     return module;
+}
+
+namespace {
+
+class FrameworkKeys : public CMessageFilter {
+public:
+    BOOL PreTranslateMessage(MSG* msg) override { return CUIPaintManager::PreTranslateAll(msg); }
+};
+
+}  // namespace
+
+void UseProgramLoop() {
+    static CAppModule module;
+    static CMessageLoop loop;
+    static FrameworkKeys keys;
+    static const bool ready = [] {
+        module.Init(::GetModuleHandleW(nullptr));
+        module.AddMessageLoop(&loop);
+        loop.AddMessageFilter(&keys);
+        return true;
+    }();
+    (void)ready;
 }
 
 OwnerWindow::~OwnerWindow() {
@@ -124,14 +149,24 @@ void CALLBACK ModalScript::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
 
 void ModalScript::Tick() {
     HWND active = ::GetActiveWindow();
-    if (Finished() || acting_) return;
+    if (acting_ || timedOut_) return;
+    // Also after the last step: a dialog the steps failed to end must not hang the test.
     if (static_cast<LONG>(::GetTickCount() - deadline_) > 0) {
         timedOut_ = true;
         next_ = steps_.size();
-        if (IsActiveDialog(active)) ::DestroyWindow(active);
+        // Every dialog of this thread goes, so that the modal loops end.
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(),
+            [](HWND wnd, LPARAM) {
+                wchar_t name[16] = {};
+                ::GetClassNameW(wnd, name, 16);
+                if (std::wstring(name) == L"#32770") ::DestroyWindow(wnd);
+                return TRUE;
+            },
+            0);
         return;
     }
-    if (!steps_[next_].ready(active)) return;
+    if (Finished() || !steps_[next_].ready(active)) return;
     // Advance first: the action may run a nested loop of its own.
     Step& step = steps_[next_++];
     acting_ = true;
@@ -150,16 +185,47 @@ bool AnyDialog(HWND active) {
     return IsActiveDialog(active);
 }
 
+namespace {
+
+INPUT AbsoluteMove(POINT screen) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(screen.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(screen.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
+INPUT Button(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    return input;
+}
+
+}  // namespace
+
 void ClickAt(HWND wnd, POINT client) {
     ::ClientToScreen(wnd, &client);
-    INPUT inputs[3] = {};
-    for (INPUT& input : inputs) input.type = INPUT_MOUSE;
-    inputs[0].mi.dx = MulDiv(client.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1);
-    inputs[0].mi.dy = MulDiv(client.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1);
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    INPUT inputs[3] = {AbsoluteMove(client), Button(MOUSEEVENTF_LEFTDOWN), Button(MOUSEEVENTF_LEFTUP)};
     ::SendInput(3, inputs, sizeof(INPUT));
+}
+
+void PressAt(HWND wnd, POINT client) {
+    ::ClientToScreen(wnd, &client);
+    INPUT inputs[2] = {AbsoluteMove(client), Button(MOUSEEVENTF_LEFTDOWN)};
+    ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+void MoveByAndRelease(POINT by) {
+    POINT start{};
+    ::GetCursorPos(&start);
+    std::vector<INPUT> inputs;
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps; ++step)
+        inputs.push_back(AbsoluteMove(POINT{start.x + by.x * step / kSteps, start.y + by.y * step / kSteps}));
+    inputs.push_back(Button(MOUSEEVENTF_LEFTUP));
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 void PressKey(WORD key, bool withAlt) {

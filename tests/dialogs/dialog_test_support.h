@@ -14,6 +14,12 @@ namespace dialogs_test {
 // resource and string module.
 HMODULE UseResources();
 
+// The application module with this thread's message loop, as the program runs
+// them, and in the main window's place a loop filter that offers queued keys to
+// the framework windows (Return and Escape for the "ok" and "cancel" controls).
+// Set up once; the skinned dialogs register their own filters with the loop.
+void UseProgramLoop();
+
 // A visible top-level window that stands in for the main window; records the
 // WM_ITEM_DROP messages it receives.
 class OwnerWindow : public CWindowImpl {
@@ -87,5 +93,9 @@ bool AnyDialog(HWND active);
 // point of wnd's client area; a key press.
 void ClickAt(HWND wnd, POINT client);
 void PressKey(WORD key, bool withAlt = false);
+// A drag in two parts, so that the press is handled while the button is down:
+// press at a point of wnd's client area; later move by `by` in steps and release.
+void PressAt(HWND wnd, POINT client);
+void MoveByAndRelease(POINT by);
 
 }  // namespace dialogs_test

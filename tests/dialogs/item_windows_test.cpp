@@ -212,7 +212,7 @@ TEST_F(ItemTipTest, ItsHeightFollowsTheDescription) {
         int descriptionHeight;  // 0: the empty description's 70
     } cases[] = {
         {L"", 0},
-        {L"<stats></stats>   ", 0},
+        {L"<b></b>   ", 0},
         {L"+8 攻击力", ExpectedLines(1)},
         {L"+8 攻击力\n+80 生命值\n\n唯一被动：攻击回复3生命值。", ExpectedLines(4)},
     };

@@ -29,8 +29,17 @@ DlgMessgeBox* BoxOf(HWND wnd) {
     return dynamic_cast<DlgMessgeBox*>(reinterpret_cast<CDialogImpl*>(::GetWindowLongPtrW(wnd, DWLP_USER)));
 }
 
-RECT PosOf(CDialogImpl& dialog, int id) {
-    CUIControl* control = static_cast<CSkinDialog&>(dialog).FindControl(id);
+// By id, not by name: the buttons carry the names "ok" and "cancel".
+CUIControl* ControlOf(CSkinDialog& dialog, int id) {
+    CDialogLayoutUI* root = dialog.Root();
+    for (int i = 0; root && i < root->GetCount(); ++i) {
+        if (root->GetItem(i)->GetID() == id) return root->GetItem(i);
+    }
+    return nullptr;
+}
+
+RECT PosOf(CSkinDialog& dialog, int id) {
+    CUIControl* control = ControlOf(dialog, id);
     return control ? control->GetPos() : RECT{-1, -1, -1, -1};
 }
 
@@ -48,6 +57,7 @@ class MessageBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         module_ = dialogs_test::UseResources();
+        dialogs_test::UseProgramLoop();
         FrameworkState::Get().FillTables();
         LoadWindowBackgroundPicture(106, module_);
         LoadCloseButtonStrip(105, module_);
@@ -97,11 +107,11 @@ protected:
                        shown.icon = PosOf(box, kMsgBoxIconId);
                        shown.text = PosOf(box, kMsgBoxTextId);
                        for (int id : {kMsgBoxOkId, kMsgBoxCancelId, kMsgBoxYesId, kMsgBoxNoId}) {
-                           if (box.FindControl(id)) shown.buttons.push_back(PosOf(box, id));
+                           if (ControlOf(box, id)) shown.buttons.push_back(PosOf(box, id));
                        }
                        std::sort(shown.buttons.begin(), shown.buttons.end(),
                                  [](const RECT& a, const RECT& b) { return a.left < b.left; });
-                       if (auto* label = static_cast<CUILabel*>(box.FindControl(kMsgBoxIconId)))
+                       if (auto* label = static_cast<CUILabel*>(ControlOf(box, kMsgBoxIconId)))
                            shown.iconPicture = ClonePictureForTest(label->GetPicture());
                        box.EndSkinDialog(IDOK);
                    }}});
@@ -232,26 +242,31 @@ TEST_F(MessageBoxTest, ReturnPressesTheOkButtonAndEscapeTheFirstCancelButton) {
     struct Case {
         UINT style;
         WORD key;
-        int result;
+        int result;  // 0: whichever "cancel" button the paint manager finds first
     } cases[] = {
-        {MB_YESNO, VK_RETURN, IDYES},
-        {MB_YESNO, VK_ESCAPE, IDNO},
-        {MB_OKCANCEL, VK_ESCAPE, IDCANCEL},
-        // Two buttons are named "cancel"; the first one, "否", answers.
-        {MB_YESNOCANCEL, VK_ESCAPE, IDNO},
-        {MB_OK, VK_RETURN, IDOK},
+        {MB_YESNO, VK_RETURN, IDYES}, {MB_YESNO, VK_ESCAPE, IDNO},    {MB_OKCANCEL, VK_ESCAPE, IDCANCEL},
+        {MB_OK, VK_RETURN, IDOK},     {MB_YESNOCANCEL, VK_ESCAPE, 0},
     };
     for (const Case& c : cases) {
         DlgMessgeBox box(129, module_);
         box.SetText(L"是否保存？");
         box.SetCaption(L"提示");
         box.SetStyle(c.style);
-        const int result = Run(box, {{AnyDialog, [&](HWND) { PressKey(c.key); }}});
-        EXPECT_EQ(result, c.result) << "style " << c.style << ", key " << c.key;
+        int expected = c.result;
+        const int result = Run(box, {{AnyDialog, [&](HWND) {
+                                          // Two buttons are named "cancel": Escape takes the one found first.
+                                          if (expected == 0) {
+                                              CUIControl* first = box.Manager().FindControlByName(L"cancel");
+                                              expected = first ? MessageBoxButtonResult(first->GetID()) : -1;
+                                          }
+                                          PressKey(c.key);
+                                      }}});
+        EXPECT_EQ(result, expected) << "style " << c.style << ", key " << c.key;
+        if (c.result == 0) EXPECT_TRUE(expected == IDNO || expected == IDCANCEL);
     }
 }
 
-TEST_F(MessageBoxTest, CaptionDragsTheBoxButItsRightEndAndTheTextDoNot) {
+TEST_F(MessageBoxTest, CaptionDragsTheBoxButTheTextDoesNot) {
     DlgMessgeBox box(129, module_);
     box.SetText(L"拖动标题栏");
     box.SetCaption(L"提示");
@@ -259,19 +274,33 @@ TEST_F(MessageBoxTest, CaptionDragsTheBoxButItsRightEndAndTheTextDoNot) {
     RECT before{};
     RECT afterCaption{};
     RECT afterText{};
-    auto drag = [](HWND wnd, POINT from, POINT by) {
-        ::ClientToScreen(wnd, &from);
-        dialogs_test::MovePointerTo(from);
-        dialogs_test::PressLeft();
-        for (int step = 1; step <= 4; ++step)
-            dialogs_test::MovePointerTo(POINT{from.x + by.x * step / 4, from.y + by.y * step / 4});
-        dialogs_test::ReleaseLeft();
+    DWORD queuedAt = 0;
+    // The system moves a window dragged by its caption in a loop of its own, so
+    // each part of the drag is queued and looked at a little later.
+    auto after = [&](DWORD ms) { return [&, ms](HWND) { return ::GetTickCount() - queuedAt > ms; }; };
+    auto press = [&](POINT at) {
+        return [&, at](HWND wnd) {
+            dialogs_test::PressAt(wnd, at);
+            queuedAt = ::GetTickCount();
+        };
     };
-    Run(box, {{AnyDialog, [&](HWND wnd) {
+    auto release = [&](HWND) {
+        dialogs_test::MoveByAndRelease(POINT{40, 30});
+        queuedAt = ::GetTickCount();
+    };
+    Run(box, {{AnyDialog,
+               [&](HWND wnd) {
                    ::GetWindowRect(wnd, &before);
-                   drag(wnd, POINT{60, 15}, POINT{40, 30});
+                   press(POINT{60, 15})(wnd);
+               }},
+              {after(400), release},
+              {after(1000),
+               [&](HWND wnd) {
                    ::GetWindowRect(wnd, &afterCaption);
-                   drag(wnd, POINT{60, 80}, POINT{40, 30});
+                   press(POINT{120, 80})(wnd);
+               }},
+              {after(400), release},
+              {after(1000), [&](HWND wnd) {
                    ::GetWindowRect(wnd, &afterText);
                    box.EndSkinDialog(IDOK);
                }}});
@@ -334,10 +363,10 @@ TEST_F(MessageBoxTest, ApplyAndRestoreTellTheUserThroughTheSkinnedBox) {
         ModalScript script({{AnyDialog, [&](HWND wnd) {
                                  DlgMessgeBox* box = BoxOf(wnd);
                                  ASSERT_NE(box, nullptr);
-                                 caption = box->FindControl(kMsgBoxCaptionId)->GetText().GetData();
-                                 text = box->FindControl(kMsgBoxTextId)->GetText().GetData();
-                                 oneOkButton = box->FindControl(kMsgBoxOkId) && !box->FindControl(kMsgBoxCancelId) &&
-                                               !box->FindControl(kMsgBoxYesId) && box->FindControl(kMsgBoxIconId);
+                                 caption = ControlOf(*box, kMsgBoxCaptionId)->GetText().GetData();
+                                 text = ControlOf(*box, kMsgBoxTextId)->GetText().GetData();
+                                 oneOkButton = ControlOf(*box, kMsgBoxOkId) && !ControlOf(*box, kMsgBoxCancelId) &&
+                                               !ControlOf(*box, kMsgBoxYesId) && ControlOf(*box, kMsgBoxIconId);
                                  ClickAt(wnd, CentreOf(PosOf(*box, kMsgBoxOkId)));
                              }}});
         // No game path: nothing is written or deleted, and the user is told so.

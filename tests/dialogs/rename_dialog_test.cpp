@@ -47,6 +47,7 @@ class RenameDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         module_ = dialogs_test::UseResources();
+        dialogs_test::UseProgramLoop();
         FrameworkState::Get().FillTables();
         LoadWindowBackgroundPicture(106, module_);
         LoadCloseButtonStrip(105, module_);

@@ -50,6 +50,9 @@ LRESULT DlgMessgeBox::OnInitDialogWindow(UINT msg, WPARAM wParam, LPARAM lParam,
     SetResourceModule(module_ ? module_ : current);
     ::SetWindowPos(Handle(), nullptr, 0, 0, kInitialWidth, kInitialHeight, SWP_NOZORDER | SWP_NOMOVE);
     SetRoundShape(kInitialRound);
+    // The caption strip is drawn; the window carries the caption as its title
+    // too, so that the box can be told apart by it like the system's own.
+    ::SetWindowTextW(Handle(), caption_);
     BuildControls();
     handled = TRUE;
     return TRUE;

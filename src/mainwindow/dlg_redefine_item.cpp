@@ -2,7 +2,10 @@
 
 #include "app/local_info.h"
 #include "app/resource_string.h"
+#include "dialogs/dlg_item_drag.h"
+#include "dialogs/dlg_item_tip.h"
 #include "dialogs/dlg_mask.h"
+#include "dialogs/message_box_skin.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/window_geometry.h"
 #include "thumblist/list_thum.h"
@@ -24,8 +27,10 @@ CDlgRedefineItem::~CDlgRedefineItem() {
     workers_.reset();
     if (Handle()) DestroyWindow();
     itemGrid_.reset();
+    dragGhost_.reset();
     loadingOverlay_.reset();
     championGrid_.reset();
+    itemTip_.reset();
 }
 
 LRESULT CDlgRedefineItem::OnCreateWindow(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) {
@@ -56,6 +61,24 @@ void CDlgRedefineItem::SkinFramework() {
     LoadPushButtonStrip(102, resourceModule_);
     LoadRadioGlyphStrip(351, resourceModule_);
     LoadCheckGlyphStrip(104, resourceModule_);
+    SkinMessageBoxes();
+}
+
+void CDlgRedefineItem::SkinMessageBoxes() {
+    // Set once, before any question can come up; from here on SkinMessageBox
+    // shows the program's own box instead of the system's.
+    SetMsgBoxCloseOffset(0, 0);
+    SetMsgBoxButtonSize(86, 30);
+    SetMsgBoxButtonColors(0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0x8D7B70);
+    SetMsgBoxTitleHeight(30);
+    SetMsgBoxCorner(1);
+    SetMsgBoxMargin(25);
+    SetMsgBoxTitlePos(42, 8);
+    SetMsgBoxTitleColor(0xFFFFFF);
+    SetMsgBoxTextColor(0xFFFFFF);
+    SetMsgBoxTitleAlign(0);
+    SetMsgBoxTemplate(kSkinDialogTemplate);
+    SetMsgBoxModule(resourceModule_);
 }
 
 void CDlgRedefineItem::PlaceOverHostWindow() {

@@ -46,6 +46,8 @@
 
 class CListThum;
 class CDlgMask;
+class CDlgItemDrag;
+class CDlgItemTip;
 
 namespace mainwindow {
 
@@ -117,6 +119,10 @@ public:
     CListThum* ChampionGrid() const { return championGrid_.get(); }
     CListThum* ItemGrid() const { return itemGrid_.get(); }
     CDlgMask* LoadingOverlay() const { return loadingOverlay_.get(); }
+    // The drag ghost and the item tooltip: made with the controls, kept for the
+    // window's whole life (null only before BuildControls).
+    CDlgItemDrag* DragGhost() const { return dragGhost_.get(); }
+    CDlgItemTip* ItemTip() const { return itemTip_.get(); }
     bool ItemsReady() const { return itemsReady_; }
     bool ChampionsReady() const { return championsReady_; }
     const PictureWorkers* Workers() const { return workers_.get(); }
@@ -136,9 +142,11 @@ public:
 private:
     // Creation.
     void SkinFramework();
+    void SkinMessageBoxes();
     void PlaceOverHostWindow();
     void CreateControl(const ControlSpec& spec);
     void CreateLists();
+    void CreateAuxiliaryWindows();
     void StartPictureWorkers();
 
     // Message handlers (main_window_routing.cpp).
@@ -258,6 +266,8 @@ private:
     std::unique_ptr<CListThum> championGrid_;
     std::unique_ptr<CListThum> itemGrid_;
     std::unique_ptr<CDlgMask> loadingOverlay_;
+    std::unique_ptr<CDlgItemDrag> dragGhost_;
+    std::unique_ptr<CDlgItemTip> itemTip_;
 
     POINT lastPointer_{0, 0};
     POINT pressPoint_{0, 0};

@@ -2,8 +2,11 @@
 // thumbnail lists and the auxiliary popups, in creation order.
 #include <memory>
 
+#include "dialogs/dlg_item_drag.h"
+#include "dialogs/dlg_item_tip.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
+#include "plans/item_lines.h"
 #include "thumblist/list_thum.h"
 #include "uiframework/framework_resources.h"
 
@@ -70,6 +73,7 @@ void CDlgRedefineItem::BuildControls() {
 
     for (const ControlSpec& spec : ControlsBeforeLists()) CreateControl(spec);
     CreateLists();
+    CreateAuxiliaryWindows();
     CreateControl(HintLineSpec());
 }
 
@@ -111,6 +115,14 @@ void CDlgRedefineItem::CreateControl(const ControlSpec& spec) {
 void CDlgRedefineItem::CreateLists() {
     championGrid_ = MakeGrid(kChampionGrid, Handle(), resourceModule_);
     itemGrid_ = MakeGrid(kItemGrid, Handle(), resourceModule_);
+}
+
+void CDlgRedefineItem::CreateAuxiliaryWindows() {
+    // Both wait hidden; the ghost shows no item until the first drag.
+    dragGhost_ = std::make_unique<CDlgItemDrag>();
+    if (dragGhost_->CreateModeless(Handle())) dragGhost_->SetDragItem(plans::EMPTY_SLOT);
+    itemTip_ = std::make_unique<CDlgItemTip>();
+    if (itemTip_->CreateModeless(Handle())) ::ShowWindow(itemTip_->GetHWND(), SW_HIDE);
 }
 
 }  // namespace mainwindow

@@ -311,14 +311,17 @@ TEST_F(MessageBoxTest, CaptionDragsTheBoxButTheTextDoesNot) {
 
 TEST_F(MessageBoxTest, ShowMessageBoxCentresTheBoxOnTheActiveWindowAndReturnsTheAnswer) {
     RECT shownAt{};
+    wchar_t title[16] = {};
     ModalScript script({{AnyDialog, [&](HWND wnd) {
                              ::GetWindowRect(wnd, &shownAt);
+                             ::GetWindowTextW(wnd, title, 16);
                              DlgMessgeBox* box = BoxOf(wnd);
                              ASSERT_NE(box, nullptr);
                              ClickAt(wnd, CentreOf(PosOf(*box, kMsgBoxNoId)));
                          }}});
     EXPECT_EQ(ShowMessageBox(nullptr, L"确定删除该方案？", L"提示", MB_ICONASTERISK | MB_YESNO), IDNO);
     EXPECT_TRUE(script.Finished());
+    EXPECT_STREQ(title, L"提示") << "the caption is the window's title too";
     const POINT boxCentre = CentreOf(shownAt);
     const POINT ownerCentre = CentreOf(kOwnerRect);
     EXPECT_NEAR(boxCentre.x, ownerCentre.x, 1);

@@ -7,7 +7,12 @@
 #include <memory>
 
 #include "app/host_link.h"
+#include "dialogs/dialog_test_support.h"
+#include "dialogs/dlg_item_drag.h"
+#include "dialogs/dlg_item_tip.h"
 #include "dialogs/dlg_mask.h"
+#include "dialogs/dlg_message_box.h"
+#include "dialogs/message_box_layout.h"
 #include "host_record.h"
 #include "main_window_fixture.h"
 #include "mainwindow/control_ids.h"
@@ -55,7 +60,7 @@ protected:
         settings.workers.hostDirectory = HostFolder(root.path());
         settings.hostDirectory = HostFolder(root.path());
         settings.gamePath = GameFolder(root.path());
-        settings.messageBox = &messages;
+        settings.messageBox = skinnedQuestions ? nullptr : &messages;
         window = std::make_unique<CDlgRedefineItem>(startup, ownLink, settings);
         ASSERT_TRUE(window->CreateFrame(nullptr, WS_POPUP | WS_VISIBLE));
         ::ShowWindow(window->GetHWND(), SW_SHOWNORMAL);
@@ -110,6 +115,8 @@ protected:
     test_support::TempDir root;
     app::HostLink ownLink;
     test_support::RecordingMessageBox messages{IDCANCEL};
+    // True: the window asks through its own skinned message box, as in the program.
+    bool skinnedQuestions = false;
     std::unique_ptr<CDlgRedefineItem> window;
 };
 
@@ -388,6 +395,99 @@ TEST_F(MainWindowTest, CaptionStripDragsUpToOneHundredPixelsBeforeTheRightEdge) 
     LeftButton(false);
     const POINT strip = ClientToScreenPoint(wnd, POINT{699, 10});
     EXPECT_EQ(::SendMessageW(wnd, WM_NCHITTEST, 0, MAKELPARAM(strip.x, strip.y)), HTCLIENT) << "button up";
+}
+
+TEST_F(MainWindowTest, DragGhostAndItemTooltipWaitHiddenOverTheWindowForItsWholeLife) {
+    Open(L"", kNoCatalogue);
+    HWND wnd = window->GetHWND();
+    CDlgItemDrag* ghost = window->DragGhost();
+    CDlgItemTip* tip = window->ItemTip();
+    ASSERT_NE(ghost, nullptr);
+    ASSERT_NE(tip, nullptr);
+    const HWND popups[] = {ghost->GetHWND(), tip->GetHWND()};
+    for (HWND popup : popups) {
+        ASSERT_TRUE(::IsWindow(popup));
+        EXPECT_FALSE(::IsWindowVisible(popup));
+        EXPECT_EQ(::GetWindow(popup, GW_OWNER), wnd);
+    }
+    EXPECT_EQ(ghost->GetDragItem(), 100) << "no item until the first drag";
+    window->ShowPage(Page::Plans);
+    window->ShowPage(Page::Champions);
+    for (HWND popup : popups) EXPECT_FALSE(::IsWindowVisible(popup)) << "pages leave them alone";
+    window.reset();
+    for (HWND popup : popups) EXPECT_FALSE(::IsWindow(popup)) << "they go with the window";
+}
+
+TEST_F(MainWindowTest, UnsavedPlansQuestionComesUpInTheProgramsOwnMessageBox) {
+    // Its buttons answer; Escape presses its first button named "cancel"; only the
+    // close button cancels.
+    enum class Answer { Yes, No, Escape, CloseButton };
+    struct Case {
+        Answer answer;
+        bool closes;
+        bool saved;
+    } cases[] = {
+        {Answer::Yes, true, true},
+        {Answer::No, true, false},
+        {Answer::Escape, true, false},  // "否" is the box's first "cancel"
+        {Answer::CloseButton, false, false},
+    };
+    skinnedQuestions = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        OpenAndLoad();
+        ChooseChampion(L"Annie");
+        EditFirstPlan();
+        HWND wnd = window->GetHWND();
+        std::wstring shownText;
+        std::wstring shownCaption;
+        HWND boxOwner = nullptr;
+        dialogs_test::ModalScript script(
+            {{dialogs_test::AnyDialog, [&](HWND boxWnd) {
+                  // The system's box is made of native child windows; the skinned one has none.
+                  ASSERT_EQ(::GetWindow(boxWnd, GW_CHILD), nullptr) << "a skinned box, not the system's";
+                  auto* box = dynamic_cast<DlgMessgeBox*>(
+                      reinterpret_cast<CDialogImpl*>(::GetWindowLongPtrW(boxWnd, DWLP_USER)));
+                  ASSERT_NE(box, nullptr);
+                  boxOwner = ::GetWindow(boxWnd, GW_OWNER);
+                  // By id through the tree: the close button's id is 0.
+                  auto control = [&](int id) -> CUIControl* {
+                      CDialogLayoutUI* root = box->Root();
+                      for (int i = 0; root && i < root->GetCount(); ++i)
+                          if (root->GetItem(i)->GetID() == id) return root->GetItem(i);
+                      return nullptr;
+                  };
+                  ASSERT_NE(control(kMsgBoxTextId), nullptr);
+                  shownText = control(kMsgBoxTextId)->GetText().GetData();
+                  shownCaption = control(kMsgBoxCaptionId)->GetText().GetData();
+                  const int target = c.answer == Answer::Yes  ? kMsgBoxYesId
+                                     : c.answer == Answer::No ? kMsgBoxNoId
+                                                              : kMsgBoxCloseId;
+                  if (c.answer == Answer::Escape) {
+                      dialogs_test::PressKey(VK_ESCAPE);
+                      return;
+                  }
+                  ASSERT_NE(control(target), nullptr);
+                  const RECT r = control(target)->GetPos();
+                  dialogs_test::ClickAt(boxWnd, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+              }}});
+        Click(kCloseButtonPoint);
+        ASSERT_TRUE(PumpUntil([&] { return script.Finished(); }));
+        Pump(200);
+        EXPECT_FALSE(script.TimedOut());
+        EXPECT_EQ(shownText, L"您有修改的方案未保存，是否保存？");
+        EXPECT_EQ(shownCaption, L"提示");
+        EXPECT_EQ(boxOwner, wnd) << "over the main window";
+        EXPECT_EQ(QuitSeen(), c.closes);
+        EXPECT_EQ(::IsWindow(wnd) != FALSE, !c.closes);
+        const catalogue::BuildPlan& plan = window->CurrentChampion()->userPlans.at(0);
+        EXPECT_EQ(plan.modified, c.saved ? 0 : 1);
+        if (c.saved) {
+            EXPECT_EQ(StoredPlan(L"Annie"), plans::EncodePlanValue(plan.name, plan.savedLines).value);
+        }
+        window.reset();
+        ForgetQuit();
+    }
 }
 
 }  // namespace

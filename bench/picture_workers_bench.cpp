@@ -12,7 +12,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -20,26 +19,17 @@
 
 #include "catalogue/catalogue_loader.h"
 #include "mainwindow/picture_workers/picture_cache_paths.h"
-#include "mainwindow/picture_workers/picture_decoding.h"
 #include "mainwindow/picture_workers/picture_workers.h"
-#include "mainwindow/picture_workers/png_encoder.h"
 #include "mainwindow/picture_workers/ready_messages.h"
-#include "mainwindow/picture_workers/strip_painter.h"
+#include "picture_baselines.h"
 #include "uiframework/framework_resources.h"
 #include "uiframework/gdiplus_include.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::Clock;
+using bench::Median;
+using bench::MillisecondsSince;
 
 // A hidden window that counts the two ready messages.
 struct Receiver {
@@ -64,19 +54,6 @@ struct Receiver {
     HWND window = nullptr;
     int reports = 0;
 };
-
-void RemoveFolder(const std::wstring& folder) {
-    WIN32_FIND_DATAW found;
-    HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                ::DeleteFileW((folder + L"\\" + found.cFileName).c_str());
-        } while (::FindNextFileW(find, &found));
-        ::FindClose(find);
-    }
-    ::RemoveDirectoryW(folder.c_str());
-}
 
 struct Setup {
     HMODULE pictures = nullptr;
@@ -132,63 +109,9 @@ struct Tables {
     catalogue::ChampionTable champions;
 };
 
-// Composing and encoding only: the same strips, one after the other.
-double ComposeAndEncode(const Setup& setup, const Tables& tables) {
-    mainwindow::EnsureFolder(setup.scratch);
-    const Clock::time_point start = Clock::now();
-    HDC screen = ::GetDC(nullptr);
-    {
-        const mainwindow::StripPainter itemPainter(mainwindow::kItemStrip, screen, nullptr, setup.pictures);
-        for (const auto& [id, item] : tables.items) {
-            std::unique_ptr<Gdiplus::Bitmap> icon;
-            LoadJpgPicture(icon, static_cast<UINT>(id), setup.pictures);
-            auto strip = itemPainter.ComposeItem(icon.get(), item->name, item->totalPrice);
-            if (strip) mainwindow::SaveAsPng(*strip, setup.scratch + L"\\" + std::to_wstring(id) + L".png");
-        }
-        const mainwindow::StripPainter championPainter(mainwindow::kChampionStrip, screen, nullptr, setup.pictures);
-        std::unique_ptr<Gdiplus::Bitmap> standIn;
-        LoadPngPicture(standIn, mainwindow::kMissingPortraitPicture, setup.pictures);
-        for (const auto& [key, champion] : tables.champions) {
-            auto path = mainwindow::PortraitPath(setup.gamePath, champion->Key);
-            auto portrait = path ? mainwindow::LoadPictureFile(*path) : nullptr;
-            auto strip = championPainter.ComposeChampion(portrait ? portrait.get() : standIn.get(),
-                                                         mainwindow::ChampionCaption(champion->Name));
-            if (strip) mainwindow::SaveAsPng(*strip, setup.scratch + L"\\" + champion->Key + L".png");
-        }
-    }
-    ::ReleaseDC(nullptr, screen);
-    const double milliseconds = MillisecondsSince(start);
-    RemoveFolder(setup.scratch);
-    return milliseconds;
-}
-
-// Decoding only: every cached PNG through GDI+, its pixels read once so that the
-// decoder has really run.
-double DecodeCached(const Setup& setup) {
-    std::vector<std::wstring> files;
-    for (const std::wstring& folder :
-         {mainwindow::ItemCacheFolderPath(setup.cache), mainwindow::ChampionCacheFolderPath(setup.cache)}) {
-        WIN32_FIND_DATAW found;
-        HANDLE find = ::FindFirstFileW((folder + L"\\*.png").c_str(), &found);
-        if (find == INVALID_HANDLE_VALUE) continue;
-        do files.push_back(folder + L"\\" + found.cFileName);
-        while (::FindNextFileW(find, &found));
-        ::FindClose(find);
-    }
-    const Clock::time_point start = Clock::now();
-    for (const std::wstring& file : files) {
-        Gdiplus::Bitmap bitmap(file.c_str());
-        Gdiplus::Rect whole(0, 0, static_cast<INT>(bitmap.GetWidth()), static_cast<INT>(bitmap.GetHeight()));
-        Gdiplus::BitmapData data;
-        if (bitmap.LockBits(&whole, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) == Gdiplus::Ok)
-            bitmap.UnlockBits(&data);
-    }
-    return MillisecondsSince(start);
-}
-
 void ClearCache(const Setup& setup) {
-    RemoveFolder(mainwindow::ItemCacheFolderPath(setup.cache));
-    RemoveFolder(mainwindow::ChampionCacheFolderPath(setup.cache));
+    bench::RemoveFolder(mainwindow::ItemCacheFolderPath(setup.cache));
+    bench::RemoveFolder(mainwindow::ChampionCacheFolderPath(setup.cache));
 }
 
 }  // namespace
@@ -230,10 +153,11 @@ int wmain(int argc, wchar_t** argv) {
         ClearCache(setup);
         cold = RunWorkers(setup);
         coldWorkers.push_back(cold.milliseconds);
-        coldBaseline.push_back(ComposeAndEncode(setup, tables));
+        coldBaseline.push_back(
+            bench::ComposeAndEncode(setup.pictures, setup.gamePath, tables.items, tables.champions, setup.scratch));
         warm = RunWorkers(setup);
         warmWorkers.push_back(warm.milliseconds);
-        warmBaseline.push_back(DecodeCached(setup));
+        warmBaseline.push_back(bench::DecodeCachedStrips(setup.cache));
     }
     if (!keep.empty()) {
         for (const wchar_t* folder : {mainwindow::kItemCacheFolder, mainwindow::kChampionCacheFolder})

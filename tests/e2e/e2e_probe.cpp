@@ -1,0 +1,163 @@
+// The end-to-end journeys' eyes inside Wine: answers one command per line on stdin
+// with one line of JSON on stdout, about the tool as any other program sees it
+// through the window manager (no hooks into the tool, no log of its own).
+//   state    the tool's main window (from the shared record), whether it is ready,
+//            the foreground window, its two thumbnail grids and its owned popups
+//   cover    puts a window of this program over the tool and in the foreground
+//   uncover  removes that window again
+//   exit
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "host_record.h"
+#include "tool_windows.h"
+
+namespace {
+
+constexpr UINT kCommand = WM_APP + 1;
+constexpr wchar_t kGridClass[] = L"RecItemThumbList";
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int size =
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+std::string Quoted(const std::wstring& text) {
+    std::string out = "\"";
+    for (const char c : Utf8(text)) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string Rect(const RECT& r) {
+    return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + "]";
+}
+
+std::string Bool(bool value) {
+    return value ? "true" : "false";
+}
+
+std::string Handle(HWND window) {
+    return std::to_string(HandleToULong(window));
+}
+
+std::string State() {
+    hostsim::HostRecord record;
+    HWND tool = record.ToolWindow();
+    if (tool && !::IsWindow(tool)) tool = nullptr;
+    std::string out = "{\"tool\":" + Handle(tool) + ",\"foreground\":" + Handle(::GetForegroundWindow());
+    out += ",\"visible\":" + Bool(tool && ::IsWindowVisible(tool));
+    out += ",\"iconic\":" + Bool(tool && ::IsIconic(tool));
+    out += ",\"ready\":" + Bool(hostsim::IsToolReady(tool));
+    out += ",\"overlay\":" + Bool(hostsim::FindLoadingOverlay(tool) != nullptr);
+    POINT origin{0, 0};
+    if (tool) ::ClientToScreen(tool, &origin);
+    out += ",\"origin\":[" + std::to_string(origin.x) + "," + std::to_string(origin.y) + "]";
+    out += ",\"grids\":[";
+    bool first = true;
+    for (HWND grid = tool ? ::FindWindowExW(tool, nullptr, kGridClass, nullptr) : nullptr; grid;
+         grid = ::FindWindowExW(tool, grid, kGridClass, nullptr)) {
+        RECT rect{};
+        ::GetWindowRect(grid, &rect);
+        ::MapWindowPoints(nullptr, tool, reinterpret_cast<POINT*>(&rect), 2);
+        out += std::string(first ? "" : ",") + "{\"rect\":" + Rect(rect) +
+               ",\"visible\":" + Bool(::IsWindowVisible(grid)) + "}";
+        first = false;
+    }
+    out += "],\"popups\":[";
+    first = true;
+    for (const hostsim::OwnedWindow& owned : hostsim::OwnedWindows(tool)) {
+        out += std::string(first ? "" : ",") + "{\"handle\":" + Handle(owned.window) +
+               ",\"class\":" + Quoted(owned.className) + ",\"text\":" + Quoted(owned.text) +
+               ",\"rect\":" + Rect(owned.rect) + ",\"visible\":" + Bool(owned.visible) + "}";
+        first = false;
+    }
+    return out + "]}";
+}
+
+HWND cover = nullptr;
+
+std::string Cover() {
+    hostsim::HostRecord record;
+    RECT rect{100, 100, 900, 700};
+    if (HWND tool = record.ToolWindow()) ::GetWindowRect(tool, &rect);
+    if (!cover) {
+        cover = ::CreateWindowExW(0, L"STATIC", L"e2e cover", WS_POPUP | WS_VISIBLE | SS_BLACKRECT, rect.left - 20,
+                                  rect.top - 20, rect.right - rect.left + 40, rect.bottom - rect.top + 40, nullptr,
+                                  nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    }
+    ::SetForegroundWindow(cover);
+    ::UpdateWindow(cover);
+    return "{\"cover\":" + Handle(cover) + ",\"foreground\":" + Handle(::GetForegroundWindow()) + "}";
+}
+
+std::string Uncover() {
+    if (cover) ::DestroyWindow(cover);
+    cover = nullptr;
+    return "{}";
+}
+
+LRESULT CALLBACK CommandProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kCommand) return ::DefWindowProcW(window, message, wParam, lParam);
+    const std::string& command = *reinterpret_cast<const std::string*>(lParam);
+    std::string answer;
+    if (command == "state")
+        answer = State();
+    else if (command == "cover")
+        answer = Cover();
+    else if (command == "uncover")
+        answer = Uncover();
+    else
+        answer = "{\"error\":\"unknown command\"}";
+    std::printf("%s\n", answer.c_str());
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = CommandProc;
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"RecItemE2eProbe";
+    ::RegisterClassW(&windowClass);
+    HWND commands = ::CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      windowClass.hInstance, nullptr);
+    const DWORD mainThread = ::GetCurrentThreadId();
+    // Reading stdin blocks, so it has a thread of its own; the commands run on the
+    // main thread, which keeps the cover window's messages flowing.
+    std::thread reader([commands, mainThread] {
+        char line[256];
+        while (std::fgets(line, sizeof line, stdin)) {
+            std::string command(line);
+            while (!command.empty() && (command.back() == '\n' || command.back() == '\r')) command.pop_back();
+            if (command == "exit") break;
+            ::SendMessageW(commands, kCommand, 0, reinterpret_cast<LPARAM>(&command));
+        }
+        ::PostThreadMessageW(mainThread, WM_QUIT, 0, 0);
+    });
+    MSG msg;
+    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) ::DispatchMessageW(&msg);
+    reader.join();
+    Uncover();
+    return 0;
+}

@@ -1,0 +1,360 @@
+#!/usr/bin/python3
+"""End-to-end journeys through the real win64 RecItem.exe, played like a player.
+
+Usage: journeys.py --build <build/win64> <journey>
+Each journey is one ctest entry; its screenshots go to <build>/e2e-shots/<journey>."""
+import argparse
+import os
+import sys
+
+import plan_page
+
+from e2e_session import (BACK_BUTTON, CHAMPION_GRID, CLOSE_BUTTON, PORTRAIT, TYPE_FILTERS,
+                         JourneyFailed, Session, champion_keys, difference, item_ids,
+                         left_out_portraits, nearest_portrait)
+
+
+def check(condition, message):
+    if not condition:
+        raise JourneyFailed(message)
+
+
+def close_by_button(session):
+    session.click(CLOSE_BUTTON)
+    code = session.host_exit_code()
+    check(code == 0, f"the program ended with exit code {code}")
+
+
+def cache_files(session):
+    files = {}
+    for folder in ("ItemBlue", "HeroBlue"):
+        path = os.path.join(session.program, folder)
+        for name in os.listdir(path) if os.path.isdir(path) else []:
+            files[os.path.join(folder, name)] = os.stat(os.path.join(path, name)).st_mtime_ns
+    return files
+
+
+def shows_portrait_of(session, key):
+    shown = nearest_portrait(session.grab(PORTRAIT), session.game, champion_keys())
+    return shown == key
+
+
+def start_cold_then_warm(session):
+    """Cold start fills the picture caches; the warm start reads them back."""
+    session.clear_caches()
+    session.start_host()
+    session.wait_until(lambda: (s := session.state())["visible"] and s["overlay"],
+                       "the loading overlay over the main window")
+    session.screenshot("cold-loading")
+    session.wait_ready()
+    session.park_pointer()
+    session.screenshot("cold-ready")
+
+    files = cache_files(session)
+    items = sum(1 for name in files if name.startswith("ItemBlue"))
+    champions = sum(1 for name in files if name.startswith("HeroBlue"))
+    check(items == len(item_ids()), f"{items} item strips cached, expected {len(item_ids())}")
+    with_portrait = [k for k in champion_keys() if k not in left_out_portraits()]
+    check(champions == len(with_portrait),
+          f"{champions} champion strips cached, expected {len(with_portrait)} (champions with a portrait)")
+
+    # The filters work once ready: one type narrows the grid, "all" brings it back.
+    everyone = session.grab(CHAMPION_GRID)
+    session.click(TYPE_FILTERS[1])
+    session.park_pointer()
+    session.wait_until(lambda: difference(session.grab(CHAMPION_GRID), everyone) > 2,
+                       "type filter 1 changing the champion grid", 20)
+    session.screenshot("cold-type-filter")
+    session.click(TYPE_FILTERS[0])
+    session.park_pointer()
+    session.wait_until(lambda: difference(session.grab(CHAMPION_GRID), everyone) < 1,
+                       "the all-types filter showing every champion again", 20)
+    close_by_button(session)
+
+    session.start_host()
+    state = session.wait_ready()
+    session.park_pointer()
+    session.screenshot("warm-ready")
+    check(cache_files(session) == files, "the warm start rewrote or added cached strips")
+    warm = session.grab(CHAMPION_GRID, state)
+    check(difference(warm, everyone) < 1, "the warm start shows another champion grid than the cold one")
+    close_by_button(session)
+
+
+def second_start(session):
+    """A second start while the first runs brings the first to the front and ends with 0."""
+    session.start_host()
+    first = session.wait_ready()
+    covered = session.ask("cover")
+    session.wait_until(lambda: session.state()["foreground"] == covered["cover"], "the cover window in front")
+    session.screenshot("covered")
+
+    code = session.run_wine(os.path.join(session.program, "RecItem.exe"))
+    check(code == 0, f"the second start ended with exit code {code}")
+    state = session.wait_until(
+        lambda: (s := session.state())["foreground"] == first["tool"] and s["visible"] and not s["iconic"] and s,
+        "the first copy's window in front")
+    session.park_pointer()
+    session.screenshot("first-in-front")
+    check(state["tool"] == first["tool"], "the first copy's window was replaced")
+    check(session.host.poll() is None, "the first copy ended")
+    # Wine without a window manager makes the window the foreground window but does
+    # not raise it over the cover on the screen, so the screenshot may still show the
+    # cover; the foreground window is what the hand-over controls.
+    session.ask("uncover")
+    close_by_button(session)
+
+
+def pick_and_follow(session):
+    """A click on a grid cell opens that champion; champion select through the host
+    opens the picked one and brings the window to the front."""
+    keys = champion_keys()
+    session.start_host()
+    session.wait_ready()
+
+    picked_index = 12
+    picked = keys[picked_index]
+    column, row = picked_index % 10, picked_index // 10
+    session.click((6 + column * 77 + 36, 94 + row * 100 + 36))
+    session.wait_until(session.plan_page_shown, f"the plan page after clicking {picked}")
+    session.park_pointer()
+    session.screenshot(f"picked-{picked}")
+    check(session.wait_until(lambda: shows_portrait_of(session, picked), f"the portrait of {picked}", 10),
+          f"the plan page shows another champion than {picked}")
+
+    session.click(BACK_BUTTON)
+    session.wait_until(session.champion_page_shown, "the champion page after the back button")
+
+    followed = keys[40]
+    check(session.host_follow(followed) == 0, "the host could not send champion select")
+    session.wait_until(session.plan_page_shown, f"the plan page after champion select of {followed}")
+    session.park_pointer()
+    session.screenshot(f"followed-{followed}")
+    session.wait_until(lambda: shows_portrait_of(session, followed), f"the portrait of {followed}", 10)
+
+    # A key in other letter case opens nothing: the champion from before stays.
+    other = keys[60]
+    check(session.host_follow(other.lower()) == 0, "the host could not send champion select")
+    session.wait_until(session.plan_page_shown, "the plan page after an unknown key")
+    session.screenshot(f"unknown-{other.lower()}")
+    check(shows_portrait_of(session, followed), f"an unknown key replaced {followed}")
+
+    # Champion select while another program is in front brings the window forward.
+    session.click(BACK_BUTTON)
+    session.wait_until(session.champion_page_shown, "the champion page after the back button")
+    covered = session.ask("cover")
+    session.wait_until(lambda: session.state()["foreground"] == covered["cover"], "the cover window in front")
+    check(session.host_follow(other) == 0, "the host could not send champion select")
+    # The window takes the foreground from the program in front. (Under Wine,
+    # attaching to the other program's input and then taking the foreground leaves
+    # no foreground window at all, so only the cover losing it can be checked here.)
+    session.wait_until(lambda: session.state()["foreground"] != covered["cover"],
+                       "the cover window losing the foreground after champion select")
+    session.wait_until(session.plan_page_shown, f"the plan page after champion select of {other}")
+    session.park_pointer()
+    session.screenshot(f"followed-from-behind-{other}")
+    # Nor does it raise the window on the screen: the cover goes before looking.
+    session.ask("uncover")
+    session.wait_until(lambda: shows_portrait_of(session, other), f"the portrait of {other}", 10)
+    close_by_button(session)
+
+
+EMPTY_LINES = [[0] * 6 for _ in range(5)]
+
+
+def with_items(placed):
+    """Five lines of six ids with {(row, position): id} filled in."""
+    lines = [[0] * 6 for _ in range(5)]
+    for (row, position), item in placed.items():
+        lines[row][position] = item
+    return lines
+
+
+def stored_plan(session, champion, key="1"):
+    return plan_page.read_plan_file(session).get(champion.lower(), {}).get(key, "")
+
+
+def edit_save_rename_apply(session):
+    """Three items dragged into two blocks, two slots swapped, saved, renamed, applied:
+    the game's item-set file and its copy hold exactly what the screen shows."""
+    champion = champion_keys()[0]
+    session.start_host()
+    session.wait_ready()
+    plan_page.open_my_plans(session, 0)
+    first = plan_page.drop_item(session, 0, 0, 0)
+    second = plan_page.drop_item(session, 1, 0, 1)
+    third = plan_page.drop_item(session, 2, 1, 0)
+    session.screenshot("three-items")
+
+    left, right = session.grab(plan_page.slot_rect(0, 0)), session.grab(plan_page.slot_rect(0, 1))
+    plan_page.drag(session, plan_page.slot_point(0, 0), plan_page.slot_point(0, 1))
+    session.park_pointer()
+    session.wait_until(lambda: difference(session.grab(plan_page.slot_rect(0, 0)), right) < 2
+                       and difference(session.grab(plan_page.slot_rect(0, 1)), left) < 2,
+                       "the two slots of the first block swapped", 20)
+    session.screenshot("swapped")
+    lines = with_items({(0, 0): second, (0, 1): first, (1, 0): third})
+
+    before = plan_page.popups(session)
+    session.click(plan_page.SAVE_BUTTON)
+    box = plan_page.wait_for_message_box(session, before, "the saved-plan message")
+    session.screenshot("saved-message")
+    plan_page.answer(session, box, "ok")
+    check(stored_plan(session, champion) == plan_page.plan_value("方案 1", lines),
+          f"the plan file holds {stored_plan(session, champion)!r} after saving")
+
+    before = plan_page.popups(session)
+    x, y = session.to_screen(plan_page.FIRST_PLAN_TAB)
+    session.xdotool("mousemove", "--sync", x, y)
+    session.xdotool("click", "--repeat", 2, "--delay", 60, 1)
+    rename = plan_page.wait_for_popup(session, before, "the rename dialog", max_size=(80, 50))
+    session.screenshot("rename-dialog")
+    session.xdotool("key", "End", *["BackSpace"] * 12)
+    session.xdotool("type", "--delay", 40, "Mid lane")
+    session.xdotool("mousemove", "--sync", rename["rect"][0] + 18, rename["rect"][1] + 30)
+    session.xdotool("click", 1)
+    session.wait_until(lambda: rename["handle"] not in plan_page.popups(session), "the rename dialog closed", 20)
+    session.park_pointer()
+    session.screenshot("renamed")
+    session.wait_until(lambda: stored_plan(session, champion) == plan_page.plan_value("Mid lane", lines),
+                       "the renamed plan in the plan file", 10)
+
+    before = plan_page.popups(session)
+    session.click(plan_page.APPLY_BUTTON)
+    box = plan_page.wait_for_message_box(session, before, "the applied message")
+    session.screenshot("applied-message")
+    plan_page.answer(session, box, "ok")
+    expected = plan_page.item_set_text(champion, lines).encode("ascii")
+    folder = plan_page.recommended_folder(session, champion)
+    for name in (f"{champion}.json", f"Kelvo{champion}.json"):
+        path = os.path.join(folder, name)
+        check(os.path.exists(path), f"{name} was not written")
+        check(open(path, "rb").read() == expected, f"{name} holds {open(path, 'rb').read()!r}, expected {expected!r}")
+    close_by_button(session)
+
+
+def restore_default(session):
+    """Apply from the default-build view restores: the five names are gone, nothing else."""
+    champion = champion_keys()[1]
+    folder = plan_page.recommended_folder(session, champion)
+    os.makedirs(folder)
+    five = [f"{champion}.json", f"{champion}SR.json", f"Kelvo{champion}.json", f"OB{champion}.json", "aa.json"]
+    for name in five + ["Other.json"]:
+        with open(os.path.join(folder, name), "w") as file:
+            file.write("{}\n")
+    session.start_host()
+    session.wait_ready()
+    session.click((6 + 1 * 77 + 36, 94 + 36))
+    session.wait_until(session.plan_page_shown, "the plan page")
+    session.screenshot("default-build")
+    before = plan_page.popups(session)
+    session.click(plan_page.APPLY_BUTTON)
+    box = plan_page.wait_for_message_box(session, before, "the restored message")
+    session.screenshot("restored-message")
+    plan_page.answer(session, box, "ok")
+    check(sorted(os.listdir(folder)) == ["Other.json"], f"the folder holds {sorted(os.listdir(folder))}")
+    close_by_button(session)
+
+
+def follow_with_unsaved_plan(session):
+    """Champion select while a plan is modified asks first: closing the question stays,
+    no goes on without saving, yes saves and goes on."""
+    keys = champion_keys()
+    first, second, third = keys[2], keys[3], keys[4]
+    session.start_host()
+    session.wait_ready()
+    plan_page.open_my_plans(session, 2)
+    plan_page.drop_item(session, 0, 0, 0)
+
+    for choice, opened in (("close", first), ("no", second)):
+        before = plan_page.popups(session)
+        follow = session.host_follow_async(second)
+        box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")
+        session.screenshot(f"question-{choice}")
+        plan_page.answer(session, box, choice)
+        check(follow.wait(timeout=60) == 0, "the host could not send champion select")
+        session.park_pointer()
+        session.wait_until(lambda: shows_portrait_of(session, opened), f"{opened} shown after {choice}", 20)
+        check(stored_plan(session, first) == plan_page.plan_value("方案 1", EMPTY_LINES),
+              f"{first}'s plan file entry is {stored_plan(session, first)!r} after {choice}")
+
+    session.click(plan_page.MY_PLANS_SOURCE)
+    item = plan_page.drop_item(session, 3, 0, 0)
+    before = plan_page.popups(session)
+    follow = session.host_follow_async(third)
+    box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")
+    session.screenshot("question-yes")
+    plan_page.answer(session, box, "yes")
+    check(follow.wait(timeout=60) == 0, "the host could not send champion select")
+    session.park_pointer()
+    session.wait_until(lambda: shows_portrait_of(session, third), f"{third} shown after yes", 20)
+    check(stored_plan(session, second) == plan_page.plan_value("方案 1", with_items({(0, 0): item})),
+          f"{second}'s plan was not saved: {stored_plan(session, second)!r}")
+    close_by_button(session)
+
+
+def close_with_modified_plan(session):
+    """Closing with a modified plan asks: closing the question cancels, no ends
+    without saving, yes saves and ends."""
+    champion = champion_keys()[5]
+    session.start_host()
+    session.wait_ready()
+    plan_page.open_my_plans(session, 5)
+    plan_page.drop_item(session, 0, 0, 0)
+
+    before = plan_page.popups(session)
+    session.click(CLOSE_BUTTON)
+    box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")
+    session.screenshot("question-close")
+    plan_page.answer(session, box, "close")
+    check(session.state()["visible"] and session.host.poll() is None, "closing the question ended the program")
+
+    before = plan_page.popups(session)
+    session.click(CLOSE_BUTTON)
+    box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")
+    plan_page.answer(session, box, "no")
+    check(session.host_exit_code() == 0, "the program did not end with 0 after no")
+    check(stored_plan(session, champion) == plan_page.plan_value("方案 1", EMPTY_LINES),
+          f"no saved the plan anyway: {stored_plan(session, champion)!r}")
+
+    session.start_host()
+    session.wait_ready()
+    plan_page.open_my_plans(session, 5)
+    item = plan_page.drop_item(session, 4, 0, 0)
+    before = plan_page.popups(session)
+    session.click(CLOSE_BUTTON)
+    box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")
+    session.screenshot("question-yes")
+    plan_page.answer(session, box, "yes")
+    check(session.host_exit_code() == 0, "the program did not end with 0 after yes")
+    check(stored_plan(session, champion) == plan_page.plan_value("方案 1", with_items({(0, 0): item})),
+          f"yes did not save the plan: {stored_plan(session, champion)!r}")
+
+
+JOURNEYS = {
+    "start_cold_then_warm": start_cold_then_warm,
+    "second_start": second_start,
+    "pick_and_follow": pick_and_follow,
+    "edit_save_rename_apply": edit_save_rename_apply,
+    "restore_default": restore_default,
+    "follow_with_unsaved_plan": follow_with_unsaved_plan,
+    "close_with_modified_plan": close_with_modified_plan,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("journey", choices=sorted(JOURNEYS))
+    options = parser.parse_args()
+    with Session(options.build, options.journey) as session:
+        try:
+            JOURNEYS[options.journey](session)
+        except JourneyFailed as failure:
+            print(f"FAILED {options.journey}: {failure}\nscreenshots: {session.shots}", file=sys.stderr)
+            raise
+    print(f"passed {options.journey}; screenshots: {session.shots}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,147 @@
+"""The plan page as a player meets it: where things are, dragging items, answering
+message boxes, and what the game and plan files must then hold."""
+import os
+
+from e2e_session import JourneyFailed, difference, item_ids
+
+MY_PLANS_SOURCE = (582, 155)
+FIRST_PLAN_TAB = (415, 183)
+SAVE_BUTTON = (751, 518)
+APPLY_BUTTON = (740, 570)
+BLOCK_TYPES = ("starting", "essential", "offensive", "defensive", "Consumables")
+# Plan codes: item ids as two base-64 digits.
+DIGITS = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_~"
+
+
+def slot_rect(row, position):
+    left, top = 470 + 52 * position, 213 + 60 * row
+    return (left, top, left + 46, top + 44)
+
+
+def slot_point(row, position):
+    left, top, _, bottom = slot_rect(row, position)
+    # Left of centre and low, away from the slot's remove button in its top-right corner.
+    return (left + 18, bottom - 12)
+
+
+def item_cell_point(index):
+    """The picture end of the item grid's cell `index` (two columns of 162 x 42 cells,
+    gaps 6 and 5), away from the add button drawn inside the cell."""
+    column, row = index % 2, index // 2
+    return (11 + column * 168 + 18, 100 + row * 47 + 21)
+
+
+def drag(session, from_client, to_client):
+    """Presses, moves in steps as a hand does, and releases."""
+    state = session.state()
+    x0, y0 = session.to_screen(from_client, state)
+    x1, y1 = session.to_screen(to_client, state)
+    session.xdotool("mousemove", "--sync", x0, y0)
+    session.xdotool("mousedown", 1)
+    steps = 12
+    for i in range(1, steps + 1):
+        session.xdotool("mousemove", "--sync", x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
+    session.xdotool("mouseup", 1)
+
+
+def popups(session):
+    return {p["handle"]: p for p in session.state()["popups"] if p["visible"]}
+
+
+def wait_for_popup(session, before, what, min_size=(0, 0), max_size=(10000, 10000)):
+    def appeared():
+        for handle, popup in popups(session).items():
+            left, top, right, bottom = popup["rect"]
+            size = (right - left, bottom - top)
+            fits = min_size[0] <= size[0] <= max_size[0] and min_size[1] <= size[1] <= max_size[1]
+            if handle not in before and fits:
+                return popup
+        return None
+    return session.wait_until(appeared, what, 30)
+
+
+def wait_for_message_box(session, before, what):
+    # The smallest box the program can show is 247 x 167.
+    return wait_for_popup(session, before, what, min_size=(240, 160))
+
+
+def answer(session, box, choice):
+    """Clicks a message box button: "ok" (one-button box), "yes", "no" or "close"."""
+    left, top, right, bottom = box["rect"]
+    width, height = right - left, bottom - top
+    y = top + height - 25 - 15
+    if choice == "ok":
+        x = left + (width - 86) // 2 + 43
+    elif choice in ("yes", "no"):
+        first = left + (width - 2 * 86 - 10) // 2
+        x = first + 43 + (96 if choice == "no" else 0)
+    else:
+        x, y = right - 26, top + 11
+    session.xdotool("mousemove", "--sync", x, y)
+    session.xdotool("click", 1)
+    session.wait_until(lambda: box["handle"] not in popups(session), f"the message box gone after {choice}", 30)
+
+
+def open_my_plans(session, champion_index):
+    column, row = champion_index % 10, champion_index // 10
+    session.click((6 + column * 77 + 36, 94 + row * 100 + 36))
+    session.wait_until(session.plan_page_shown, "the plan page")
+    session.click(MY_PLANS_SOURCE)
+
+
+def drop_item(session, item_index, row, position):
+    """Drags item `item_index` of the item grid into a slot; returns its item id."""
+    empty = session.grab(slot_rect(row, position))
+    drag(session, item_cell_point(item_index), slot_point(row, position))
+    session.park_pointer()
+    session.wait_until(lambda: difference(session.grab(slot_rect(row, position)), empty) > 4,
+                       f"item {item_index} shown in slot {row},{position}", 20)
+    return item_ids()[item_index]
+
+
+def item_set_text(champion, lines):
+    """The item-set file the game reads, for five lines of six item ids."""
+    blocks = []
+    for kind, line in zip(BLOCK_TYPES, lines):
+        ids = [i for i in line if i]
+        if ids:
+            items = ",".join('{"count":1,"id":"%d"}' % i for i in ids)
+            blocks.append('{"items":[%s],"type":"%s"}' % (items, kind))
+        else:
+            blocks.append('{"type":"%s"}' % kind)
+    return ('{"blocks":[%s],"champion":"%s","map":"1","mode":"CLASSIC","priority":false,'
+            '"title":"ombrix","type":"ombrix"}\n' % (",".join(blocks), champion))
+
+
+def plan_value(name, lines):
+    def code(item):
+        return DIGITS[item // 64] + DIGITS[item % 64]
+    return "(" + name + ")" + "".join(
+        f"[kind_{n + 1}]" + "".join(code(i) for i in line) for n, line in enumerate(lines))
+
+
+def read_plan_file(session):
+    """Section -> {key: value} of the plan file, whatever encoding the system chose."""
+    path = os.path.join(session.host_dir, "Config", "ItemConfigS3.ini")
+    if not os.path.exists(path):
+        return {}
+    raw = open(path, "rb").read()
+    text = raw.decode("utf-16") if raw[:2] in (b"\xff\xfe", b"\xfe\xff") else raw.decode("utf-8", "replace")
+    sections, current = {}, None
+    for line in text.splitlines():
+        line = line.strip()
+        if line.startswith("[") and line.endswith("]"):
+            current = sections.setdefault(line[1:-1].lower(), {})
+        elif current is not None and "=" in line:
+            key, value = line.split("=", 1)
+            current[key.strip()] = value.strip()
+    return sections
+
+
+def recommended_folder(session, champion):
+    return os.path.join(session.game, "Game", "DATA", "Characters", champion, "Recommended")
+
+
+def check(condition, message):
+    if not condition:
+        raise JourneyFailed(message)

@@ -14,8 +14,10 @@
 // watched through window enumeration only; it writes no log.
 // Usage: startup_bench [--rounds N] [--steps N] [--game <game folder with a trailing \>]
 // Run from the build's bin folder under Wine: tools/bench.sh does.
-#include <psapi.h>
+// clang-format off
 #include <windows.h>
+#include <psapi.h>
+// clang-format on
 
 #include <algorithm>
 #include <cstdio>
@@ -89,7 +91,9 @@ Start StartToReady(Bench& bench) {
         if (::WaitForSingleObject(start.process.Get(), 0) == WAIT_OBJECT_0) return start;
         if (MillisecondsSince(begin) > kReadyTimeoutMs) return start;
         Pump();
-        ::Sleep(1);
+        // Every look costs the window server a few requests that the program's own
+        // threads then wait behind; 10 ms is fine enough for starts of seconds.
+        ::Sleep(10);
     }
     start.milliseconds = MillisecondsSince(begin);
     if (start.shownMilliseconds < 0) start.shownMilliseconds = start.milliseconds;

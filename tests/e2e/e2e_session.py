@@ -214,16 +214,28 @@ class Session:
         """Moves the pointer off the program so no hot cell changes a picture."""
         self.xdotool("mousemove", "--sync", 1270, 1010)
 
-    def screenshot(self, name):
-        self.shot_count += 1
-        path = os.path.join(self.shots, f"{self.shot_count:02d}-{name}.png")
+    def _shoot(self, path):
         subprocess.run(["import", "-display", self.display, "-window", "root", path],
                        stderr=subprocess.DEVNULL, check=False)
+
+    def screenshot(self, name, settle_seconds=5):
+        """Saves the screen once it has stopped changing (Wine puts windows on the
+        screen a little after they have painted), or as it is after the deadline."""
+        self.shot_count += 1
+        path = os.path.join(self.shots, f"{self.shot_count:02d}-{name}.png")
+        self._shoot(path)
+        deadline = time.monotonic() + settle_seconds
+        while time.monotonic() < deadline:
+            time.sleep(0.2)
+            previous = Image.open(path).convert("RGB")
+            self._shoot(path)
+            if ImageChops.difference(previous, Image.open(path).convert("RGB")).getbbox() is None:
+                break
         return path
 
     def grab(self, client_rect, state=None):
         """The screen under a client rectangle of the main window, as a picture."""
-        path = self.screenshot("grab")
+        path = self.screenshot("grab", settle_seconds=0)
         origin = (state or self.state())["origin"]
         left, top, right, bottom = client_rect
         with Image.open(path) as whole:

@@ -61,12 +61,18 @@ def wait_for_popup(session, before, what, min_size=(0, 0), max_size=(10000, 1000
 
 
 def wait_for_message_box(session, before, what):
-    # The smallest box the program can show is 247 x 167.
-    return wait_for_popup(session, before, what, min_size=(240, 160))
+    # Larger than the rename dialog (70 x 40), the drag ghost and the item tooltip.
+    return wait_for_popup(session, before, what, min_size=(150, 100))
 
 
 def answer(session, box, choice):
     """Clicks a message box button: "ok" (one-button box), "yes", "no" or "close"."""
+    if box["class"] == "#32770":
+        # The system's own box (until the program's skinned one is there) by keyboard.
+        session.xdotool("key", *{"ok": ["Return"], "yes": ["Return"], "no": ["Tab", "Return"],
+                                 "close": ["Escape"]}[choice])
+        session.wait_until(lambda: box["handle"] not in popups(session), f"the message box gone after {choice}", 30)
+        return
     left, top, right, bottom = box["rect"]
     width, height = right - left, bottom - top
     y = top + height - 25 - 15

@@ -262,31 +262,34 @@ int wmain(int argc, wchar_t** argv) {
     bench.record.SetHostDirectory(bench.hostDir);
     hostsim::WriteLocalInfo(bench.hostDir, bench.gamePath, L"NULL");
 
-    std::vector<double> cold, coldFloor, warm, warmFloor, peak, scroll, scrollFloor, category;
-    std::vector<double> coldShown, warmShown, emptyStart;
+    struct Series {
+        std::vector<double> ready, shown;
+    } cold, warm;
+    std::vector<double> coldFloor, warmFloor, peak, scroll, scrollFloor, category, emptyStart;
     size_t cachedFiles = 0;
+    // Starts the program to ready and records it; false (the program closed) when it
+    // never got there.
+    auto startAndRecord = [&](Series& series, const wchar_t* what, int round, Start& start) {
+        start = StartToReady(bench);
+        if (start.milliseconds < 0) {
+            std::fwprintf(stderr, L"the program never became ready (%ls start, round %d)\n", what, round + 1);
+            CloseTool(start);
+            return false;
+        }
+        series.ready.push_back(start.milliseconds);
+        series.shown.push_back(start.shownMilliseconds);
+        return true;
+    };
     for (int round = 0; round < rounds; ++round) {
         ClearCaches(bench);
-        Start first = StartToReady(bench);
-        if (first.milliseconds < 0) {
-            std::fwprintf(stderr, L"the program never became ready (cold start, round %d)\n", round + 1);
-            CloseTool(first);
-            return 1;
-        }
-        cold.push_back(first.milliseconds);
-        coldShown.push_back(first.shownMilliseconds);
+        Start first;
+        if (!startAndRecord(cold, L"cold", round, first)) return 1;
         CloseTool(first);
         coldFloor.push_back(bench::ComposeAndEncode(bench.pictures, bench.gamePath, bench.items, bench.champions,
                                                     bench.folder + L"floor"));
 
-        Start second = StartToReady(bench);
-        if (second.milliseconds < 0) {
-            std::fwprintf(stderr, L"the program never became ready (warm start, round %d)\n", round + 1);
-            CloseTool(second);
-            return 1;
-        }
-        warm.push_back(second.milliseconds);
-        warmShown.push_back(second.shownMilliseconds);
+        Start second;
+        if (!startAndRecord(warm, L"warm", round, second)) return 1;
         peak.push_back(second.peakMegabytes);
         Append(scroll, ScrollSteps(second.tool, steps));
         Append(category, CategorySwitches(bench, second.tool, steps));
@@ -301,13 +304,13 @@ int wmain(int argc, wchar_t** argv) {
                  bench.items.size(), bench.champions.size(), cachedFiles);
     std::wprintf(L"game pictures from %ls; median of %d rounds (%d steps each for scroll and category)\n",
                  bench.gamePath.c_str(), rounds, steps);
-    PrintRatio(L"warm start to ready", warm, L"decode cached strips", warmFloor);
-    PrintRatio(L"cold start to ready", cold, L"compose + encode strips", coldFloor);
+    PrintRatio(L"warm start to ready", warm.ready, L"decode cached strips", warmFloor);
+    PrintRatio(L"cold start to ready", cold.ready, L"compose + encode strips", coldFloor);
     PrintRatio(L"champion grid scroll", scroll, L"draw one row of strips", scrollFloor);
     std::wprintf(L"%-22ls program %9.2f ms\n", L"item category switch", Median(category));
     std::wprintf(
         L"main window shown after %.0f ms (warm), %.0f ms (cold); an empty program starts and ends in %.0f ms\n",
-        Median(warmShown), Median(coldShown), Median(emptyStart));
+        Median(warm.shown), Median(cold.shown), Median(emptyStart));
     std::wprintf(L"%-22ls %9.1f MB (peak working set once ready, warm start)\n", L"peak working set", Median(peak));
 
     ::DestroyWindow(bench.host);

@@ -48,21 +48,25 @@ def popups(session):
     return {p["handle"]: p for p in session.state()["popups"] if p["visible"]}
 
 
+TOOLTIP_WIDTH = 251
+
+
 def wait_for_popup(session, before, what, min_size=(0, 0), max_size=(10000, 10000)):
     def appeared():
         for handle, popup in popups(session).items():
             left, top, right, bottom = popup["rect"]
             size = (right - left, bottom - top)
             fits = min_size[0] <= size[0] <= max_size[0] and min_size[1] <= size[1] <= max_size[1]
-            if handle not in before and fits:
+            if handle not in before and fits and size[0] != TOOLTIP_WIDTH:
                 return popup
         return None
     return session.wait_until(appeared, what, 30)
 
 
 def wait_for_message_box(session, before, what):
-    # Larger than the rename dialog (70 x 40), the drag ghost and the item tooltip.
-    return wait_for_popup(session, before, what, min_size=(150, 100))
+    # The smallest box is 247 x 167; the rename dialog (70 x 40) and the drag ghost
+    # (48 x 48) are smaller, and the item tooltip is always 251 wide.
+    return wait_for_popup(session, before, what, min_size=(240, 160))
 
 
 def answer(session, box, choice):

@@ -1,11 +1,18 @@
 // The item context menu (add the item in order or into one block of the shown
 // plan) and the item tooltip, for the item grid and the detail labels.
+#include <windowsx.h>
+
+#include "catalogue/item_picture_number.h"
+#include "dialogs/dlg_item_tip.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
+#include "uiframework/framework_resources.h"
 
 namespace mainwindow {
 namespace {
 constexpr UINT kItemMenu = 252;
+constexpr int kTipWidth = 110;
+constexpr int kTipHeight = 50;
 }  // namespace
 
 void CDlgRedefineItem::RightButtonOnPlanPage(POINT client) {
@@ -26,8 +33,23 @@ void CDlgRedefineItem::OpenItemMenu(int itemId) {
     ::DestroyMenu(menu);
 }
 
-// The item tooltip window is not there yet: nothing to show or hide.
-void CDlgRedefineItem::ShowItemTip(WPARAM, LPARAM) {}
-void CDlgRedefineItem::HideItemTip() {}
+void CDlgRedefineItem::ShowItemTip(WPARAM itemId, LPARAM screenPoint) {
+    const catalogue::ItemInfo* item = FindItem(static_cast<int32_t>(itemId));
+    if (!item || !itemTip_ || !itemTip_->Handle()) {
+        HideItemTip();
+        return;
+    }
+    // The sender gives the item's left and bottom edges: the tooltip hangs below it.
+    const int x = GET_X_LPARAM(screenPoint);
+    const int y = GET_Y_LPARAM(screenPoint);
+    std::unique_ptr<Gdiplus::Bitmap> picture;
+    LoadJpgPicture(picture, catalogue::ItemPictureNumber(item->id), resourceModule_);
+    itemTip_->ShowTip(picture.get(), item->name, item->description, PriceLine(*item),
+                      RECT{x, y, x + kTipWidth, y + kTipHeight});
+}
+
+void CDlgRedefineItem::HideItemTip() {
+    if (itemTip_ && itemTip_->Handle()) ::ShowWindow(itemTip_->Handle(), SW_HIDE);
+}
 
 }  // namespace mainwindow

@@ -7,11 +7,14 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/host_link.h"
 #include "catalogue/champion_table.h"
+#include "dialogs/dlg_item_drag.h"
+#include "dialogs/dlg_item_tip.h"
 #include "gamefiles/item_set_json.h"
 #include "host_record.h"
 #include "main_window_fixture.h"
@@ -144,6 +147,53 @@ void CALLBACK PickMenuEntry(HWND, UINT, UINT_PTR timer, DWORD) {
     ::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
 }
 
+// Acts in the rename dialog while it runs modally on this thread: notes the text
+// it opened with, types a new one (unless empty) and clicks "确定" or "取消".
+struct RenameScript {
+    std::optional<std::wstring> type;  // none: leave the text as it opened
+    bool accept = true;
+    std::wstring seen;
+    bool done = false;
+};
+RenameScript g_rename;
+
+BOOL CALLBACK FindRenameDialog(HWND wnd, LPARAM found) {
+    RECT at{};
+    ::GetWindowRect(wnd, &at);
+    if (!::IsWindowVisible(wnd) || at.right - at.left != 70 || at.bottom - at.top != 40) return TRUE;
+    if (!::FindWindowExW(wnd, nullptr, L"Edit", nullptr)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = wnd;
+    return FALSE;
+}
+
+void SendPointer(POINT screen, DWORD buttonFlags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = static_cast<LONG>(screen.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1));
+    input.mi.dy = static_cast<LONG>(screen.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1));
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags;
+    ::SendInput(1, &input, sizeof(input));
+}
+
+void CALLBACK ActInRenameDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND dialog = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindRenameDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (!dialog) return;
+    ::KillTimer(nullptr, timer);
+    HWND edit = ::FindWindowExW(dialog, nullptr, L"Edit", nullptr);
+    wchar_t text[64] = {};
+    ::GetWindowTextW(edit, text, 64);
+    g_rename.seen = text;
+    if (g_rename.type) ::SetWindowTextW(edit, g_rename.type->c_str());
+    RECT at{};
+    ::GetWindowRect(dialog, &at);
+    const POINT button{at.left + (g_rename.accept ? 18 : 53), at.top + 30};
+    SendPointer(button, 0);
+    SendPointer(button, MOUSEEVENTF_LEFTDOWN);
+    SendPointer(button, MOUSEEVENTF_LEFTUP);
+    g_rename.done = true;
+}
+
 class PlanPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -224,6 +274,30 @@ protected:
         RightClickAt(ClientToScreenPoint(window->GetHWND(), GridCell(cell)));
         ASSERT_TRUE(PumpUntil([] { return g_menuSeen; }, 5000)) << "no menu";
         Pump(200);
+    }
+    // Presses, moves in small steps like a hand, releases.
+    void Drag(POINT from, POINT to) {
+        Hover(from);
+        LeftButton(true);
+        // A first small step still over the item lifts it, as a hand would.
+        Hover(POINT{from.x + 6, from.y});
+        for (int step = 1; step <= 6; ++step) {
+            Hover(POINT{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6});
+        }
+        LeftButton(false);
+        Pump(150);
+    }
+    // Double-clicks the plan tab and answers the rename dialog with the script.
+    void Rename(int tab, std::optional<std::wstring> type, bool accept) {
+        g_rename = RenameScript{type, accept};
+        ::SetTimer(nullptr, 0, 100, ActInRenameDialog);
+        Hover(POINT{420 + 93 * tab, 182});
+        for (int click = 0; click < 2; ++click) {
+            LeftButton(true);
+            LeftButton(false);
+        }
+        ASSERT_TRUE(PumpUntil([] { return g_rename.done; }, 5000)) << "no rename dialog";
+        Pump(300);
     }
     void AddInOrder(int itemId, int command = 0) {
         ::SendMessageW(window->GetHWND(), WM_THUMB_ACTION, static_cast<WPARAM>(itemId), command);
@@ -454,6 +528,110 @@ TEST_F(PlanPageTest, AnotherChampionWithoutPlansIsNotOfferedTheFirstOnesEdit) {
     EXPECT_FALSE(Enabled(kRevertButton));
     for (int r = 0; r < kBlockRows; ++r)
         for (int n = 0; n < kSlotsPerRow; ++n) EXPECT_EQ(SlotItem(r, n), EMPTY_SLOT);
+}
+
+TEST_F(PlanPageTest, DraggingFromTheGridPlacesTheItemAndFromSlotToSlotMovesOrSwaps) {
+    OpenChampion(L"Annie");  // plan "Plan" holds 1001 in the first slot
+    EXPECT_TRUE(Checked(kDefaultBuildSource));
+    // From the grid: the source switches to my plans before the item is placed.
+    Drag(GridCell(3), SlotCentre(2, 4));  // 1036
+    EXPECT_TRUE(Checked(kMyPlansSource));
+    EXPECT_FALSE(::IsWindowVisible(window->DragGhost()->GetHWND())) << "the ghost hides on release";
+    EXPECT_EQ(SlotItem(2, 4), 1036);
+    EXPECT_EQ(SlotItem(0, 0), 1001);
+    EXPECT_EQ(Text(kFirstPlanTab), L"Plan*");
+
+    Drag(SlotCentre(0, 0), SlotCentre(2, 4));  // onto an occupied slot: swap
+    EXPECT_EQ(SlotItem(2, 4), 1001);
+    EXPECT_EQ(SlotItem(0, 0), 1036);
+    Drag(SlotCentre(2, 4), SlotCentre(3, 5));  // onto an empty slot: move
+    EXPECT_EQ(SlotItem(3, 5), 1001);
+    EXPECT_EQ(SlotItem(2, 4), EMPTY_SLOT);
+    Drag(SlotCentre(3, 5), POINT{700, 570});  // dropped off the slots: taken out
+    for (int r = 0; r < kBlockRows; ++r)
+        for (int n = 0; n < kSlotsPerRow; ++n)
+            if (r != 0 || n != 0) EXPECT_EQ(SlotItem(r, n), EMPTY_SLOT) << r << "," << n;
+    EXPECT_EQ(SlotItem(0, 0), 1036);
+}
+
+TEST_F(PlanPageTest, PointingAtAnItemShowsItsTooltipBelowIt) {
+    OpenChampion(L"Annie");
+    CDlgItemTip* tip = window->ItemTip();
+    ASSERT_NE(tip, nullptr);
+    auto tipAt = [&] {
+        RECT at{};
+        ::GetWindowRect(tip->GetHWND(), &at);
+        return POINT{at.left, at.top};
+    };
+    struct Case {
+        const char* what;
+        POINT point;
+        bool shown;
+        const wchar_t* name;
+        POINT corner;  // client point of the item's left and bottom edges
+    } cases[] = {
+        {"grid cell 3", GridCell(3), true, L"长剑", {179, 189}},
+        {"gap between cells", POINT{176, 120}, false, L"", {}},
+        {"a slot", SlotCentre(4, 1), true, L"生命药水", {522, 497}},
+        {"an empty slot", SlotCentre(4, 3), false, L"", {}},
+    };
+    for (const Case& c : cases) {
+        Hover(POINT{c.point.x + 1, c.point.y});
+        Hover(c.point);
+        Pump(150);
+        EXPECT_EQ(::IsWindowVisible(tip->GetHWND()) != FALSE, c.shown) << c.what;
+        if (!c.shown) continue;
+        EXPECT_EQ(tip->ShownName(), c.name) << c.what;
+        const POINT corner = ClientToScreenPoint(window->GetHWND(), c.corner);
+        EXPECT_EQ(tipAt().x, corner.x) << c.what;
+        EXPECT_EQ(tipAt().y, corner.y) << c.what;
+    }
+    // The recipe labels too.
+    Click(GridCell(7));
+    // Leaving the grid hides the tooltip; the next move over the label shows it.
+    Hover(POINT{140, 535});
+    Hover(POINT{141, 535});
+    Pump(150);
+    EXPECT_TRUE(::IsWindowVisible(tip->GetHWND()));
+    EXPECT_EQ(tip->ShownName(), L"速度之靴");
+}
+
+TEST_F(PlanPageTest, RenameOpensWithTheTabTextAndStoresOnlyANewName) {
+    OpenChampion(L"Annie");
+    Click(kMyPlansSourceTab);
+    Click(GridAddButton(6));
+    ASSERT_EQ(Text(kFirstPlanTab), L"Plan*");
+    struct Step {
+        const char* what;
+        std::optional<std::wstring> type;
+        bool accept;
+        std::wstring opened;
+        std::wstring stored;
+        std::wstring tab;
+    } steps[] = {
+        {"accepted unchanged", std::nullopt, true, L"Plan*", L"Plan", L"Plan*"},
+        {"cancelled", L"Lane", false, L"Plan*", L"Plan", L"Plan*"},
+        {"a new name", L"Lane", true, L"Plan*", L"Lane", L"Lane*"},
+        {"an empty name", std::wstring(), true, L"Lane*", L"Lane", L"Lane*"},
+    };
+    for (const Step& step : steps) {
+        Rename(0, step.type, step.accept);
+        EXPECT_EQ(g_rename.seen, step.opened) << step.what;
+        EXPECT_EQ(window->CurrentChampion()->userPlans.at(0).name, step.stored) << step.what;
+        EXPECT_EQ(StoredPlans(L"Annie").at(0).name, step.stored) << step.what;
+        EXPECT_EQ(StoredPlans(L"Annie").at(0).savedLines[0][1], 0) << "the edit itself stays unsaved";
+        EXPECT_EQ(Text(kFirstPlanTab), step.tab) << step.what;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+
+    // A name the plan file cannot take now is reported and not kept.
+    platform::ScopedHandle locked(
+        ::CreateFileW(PlanFile().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    Rename(0, L"Mid", true);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text.rfind(L"方案名称未能修改", 0), 0u);
+    EXPECT_EQ(window->CurrentChampion()->userPlans.at(0).name, L"Lane");
+    EXPECT_EQ(Text(kFirstPlanTab), L"Lane*");
 }
 
 TEST_F(PlanPageTest, ReadOnlySourcesHaveNoRemoveButtonsAndAnAddSwitchesToMyPlans) {

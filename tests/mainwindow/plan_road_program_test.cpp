@@ -63,6 +63,18 @@ protected:
         ClickAt(ClientToScreenPoint(tool, client));
         Pump(250);
     }
+    // Presses, moves in small steps like a hand, releases.
+    void Drag(POINT from, POINT to) {
+        PointerTo(ClientToScreenPoint(tool, from));
+        LeftButton(true);
+        PointerTo(ClientToScreenPoint(tool, POINT{from.x + 6, from.y}));
+        for (int step = 1; step <= 6; ++step) {
+            const POINT at{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6};
+            PointerTo(ClientToScreenPoint(tool, at));
+        }
+        LeftButton(false);
+        Pump(300);
+    }
     // Waits for the program's notice with this caption and closes it with Enter, as
     // a person would; returns false when no such notice came.
     bool CloseNotice(const wchar_t* caption) {
@@ -103,11 +115,14 @@ TEST_F(PlanRoadTest, OwnPlanIsSavedAndAppliedExactlyAsShown) {
     Click(GridAddButton(0));  // 1001 into the first slot
     Click(GridAddButton(6));  // 2003 next to it
     Click(GridAddButton(0));
+    // 3153 (cell 11) dragged from the grid into the second slot of the defensive block.
+    Drag(POINT{11 + 168 + 40, 100 + 5 * 47 + 21}, POINT{470 + 52 + 23, 213 + 3 * 60 + 22});
     Click(kSavePoint);
     EXPECT_TRUE(CloseNotice(L"保存方案"));
 
     catalogue::ItemLines shown{};
     shown[0] = {1001, 2003, 1001, 0, 0, 0};
+    shown[3] = {0, 3153, 0, 0, 0, 0};
     catalogue::ChampionInfo stored;
     stored.Key = L"Ahri";
     plans::PlanStore(HostFolder(root.path())).LoadPlans(&stored);

@@ -271,7 +271,12 @@ protected:
         g_menuEntry = entry;
         g_menuSeen = false;
         ::SetTimer(nullptr, 0, 100, PickMenuEntry);
-        RightClickAt(ClientToScreenPoint(window->GetHWND(), GridCell(cell)));
+        // Arrive at the cell first: the tooltip of the cell passed on the way
+        // moves below the one under the pointer before the click.
+        const POINT at = GridCell(cell);
+        Hover(POINT{at.x - 1, at.y});
+        Pump(150);
+        RightClickAt(ClientToScreenPoint(window->GetHWND(), at));
         ASSERT_TRUE(PumpUntil([] { return g_menuSeen; }, 5000)) << "no menu";
         Pump(200);
     }
@@ -654,6 +659,7 @@ TEST_F(PlanPageTest, ReadOnlySourcesHaveNoRemoveButtonsAndAnAddSwitchesToMyPlans
     // Pressing and moving over a read-only slot moves nothing.
     LeftButton(true);
     Hover(POINT{SlotCentre(1, 0).x + 10, SlotCentre(1, 0).y + 8});
+    EXPECT_FALSE(::IsWindowVisible(window->DragGhost()->GetHWND())) << "no drag starts";
     LeftButton(false);
     Pump(100);
     EXPECT_EQ(SlotItem(1, 0), 3089);

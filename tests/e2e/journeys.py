@@ -264,7 +264,7 @@ def follow_with_unsaved_plan(session):
     session.start_host()
     session.wait_ready()
     plan_page.open_my_plans(session, 2)
-    plan_page.drop_item(session, 0, 0, 0)
+    plan_page.add_item(session, 0, 0, 0)
 
     for choice, opened in (("close", first), ("no", second)):
         before = plan_page.popups(session)
@@ -279,7 +279,9 @@ def follow_with_unsaved_plan(session):
               f"{first}'s plan file entry is {stored_plan(session, first)!r} after {choice}")
 
     session.click(plan_page.MY_PLANS_SOURCE)
-    item = plan_page.drop_item(session, 3, 0, 0)
+    session.park_pointer()
+    session.screenshot("my-plans")
+    item = plan_page.add_item(session, 3, 0, 0)
     before = plan_page.popups(session)
     follow = session.host_follow_async(third)
     box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")
@@ -300,7 +302,7 @@ def close_with_modified_plan(session):
     session.start_host()
     session.wait_ready()
     plan_page.open_my_plans(session, 5)
-    plan_page.drop_item(session, 0, 0, 0)
+    plan_page.add_item(session, 0, 0, 0)
 
     before = plan_page.popups(session)
     session.click(CLOSE_BUTTON)
@@ -320,7 +322,7 @@ def close_with_modified_plan(session):
     session.start_host()
     session.wait_ready()
     plan_page.open_my_plans(session, 5)
-    item = plan_page.drop_item(session, 4, 0, 0)
+    item = plan_page.add_item(session, 4, 0, 0)
     before = plan_page.popups(session)
     session.click(CLOSE_BUTTON)
     box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")

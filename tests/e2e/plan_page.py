@@ -31,6 +31,20 @@ def item_cell_point(index):
     return (11 + column * 168 + 18, 100 + row * 47 + 21)
 
 
+def add_item(session, item_index, row, position):
+    """Adds item `item_index` with the add button its grid cell shows under the
+    pointer; it goes into the first free slot, expected at (row, position)."""
+    column, grid_row = item_index % 2, item_index // 2
+    left, top = 11 + column * 168, 100 + grid_row * 47
+    empty = session.grab(slot_rect(row, position))
+    session.click((left + 80, top + 21))
+    session.click((left + 148, top + 28))
+    session.park_pointer()
+    session.wait_until(lambda: difference(session.grab(slot_rect(row, position)), empty) > 4,
+                       f"item {item_index} shown in slot {row},{position}", 20)
+    return item_ids()[item_index]
+
+
 def drag(session, from_client, to_client):
     """Presses, moves in steps as a hand does, and releases."""
     state = session.state()
@@ -57,7 +71,8 @@ def wait_for_popup(session, before, what, min_size=(0, 0), max_size=(10000, 1000
             left, top, right, bottom = popup["rect"]
             size = (right - left, bottom - top)
             fits = min_size[0] <= size[0] <= max_size[0] and min_size[1] <= size[1] <= max_size[1]
-            if handle not in before and fits and size[0] != TOOLTIP_WIDTH:
+            # "LayerWnd" is the grey layer that covers the window under a modal box.
+            if handle not in before and fits and size[0] != TOOLTIP_WIDTH and popup["class"] != "LayerWnd":
                 return popup
         return None
     return session.wait_until(appeared, what, 30)
@@ -97,6 +112,8 @@ def open_my_plans(session, champion_index):
     session.click((6 + column * 77 + 36, 94 + row * 100 + 36))
     session.wait_until(session.plan_page_shown, "the plan page")
     session.click(MY_PLANS_SOURCE)
+    session.park_pointer()
+    session.screenshot("my-plans")
 
 
 def drop_item(session, item_index, row, position):

@@ -68,6 +68,11 @@ std::string State() {
     out += ",\"iconic\":" + Bool(tool && ::IsIconic(tool));
     out += ",\"ready\":" + Bool(hostsim::IsToolReady(tool));
     out += ",\"overlay\":" + Bool(hostsim::FindLoadingOverlay(tool) != nullptr);
+    // Which of the tool's windows holds the mouse capture and the keyboard focus.
+    GUITHREADINFO thread{sizeof(thread)};
+    if (tool && ::GetGUIThreadInfo(::GetWindowThreadProcessId(tool, nullptr), &thread)) {
+        out += ",\"capture\":" + Handle(thread.hwndCapture) + ",\"focus\":" + Handle(thread.hwndFocus);
+    }
     POINT origin{0, 0};
     if (tool) ::ClientToScreen(tool, &origin);
     out += ",\"origin\":[" + std::to_string(origin.x) + "," + std::to_string(origin.y) + "]";

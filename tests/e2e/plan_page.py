@@ -52,9 +52,12 @@ def drag(session, from_client, to_client):
     x1, y1 = session.to_screen(to_client, state)
     session.xdotool("mousemove", "--sync", x0, y0)
     session.xdotool("mousedown", 1)
-    steps = 12
+    # Sideways first, then down: the item tooltip hangs below the pressed cell.
+    steps = 8
     for i in range(1, steps + 1):
-        session.xdotool("mousemove", "--sync", x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
+        session.xdotool("mousemove", "--sync", x0 + (x1 - x0) * i // steps, y0)
+    for i in range(1, steps + 1):
+        session.xdotool("mousemove", "--sync", x1, y0 + (y1 - y0) * i // steps)
     session.xdotool("mouseup", 1)
 
 

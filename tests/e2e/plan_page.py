@@ -2,6 +2,8 @@
 message boxes, and what the game and plan files must then hold."""
 import os
 
+from PIL import Image
+
 from e2e_session import JourneyFailed, difference, item_ids
 
 MY_PLANS_SOURCE = (582, 155)
@@ -105,9 +107,26 @@ def answer(session, box, choice):
         x = first + 43 + (96 if choice == "no" else 0)
     else:
         x, y = right - 26, top + 11
+    # As a hand does: the button lights up under the pointer before it is pressed.
+    area = (x - 20, y - 8, x + 20, y + 8)
+    before = screen_area(session, area)
     session.xdotool("mousemove", "--sync", x, y)
+    try:
+        session.wait_until(lambda: difference(screen_area(session, area), before) > 1, "the button lit", 3)
+    except JourneyFailed:
+        pass
     session.xdotool("click", 1)
     session.wait_until(lambda: box["handle"] not in popups(session), f"the message box gone after {choice}", 30)
+
+
+def screen_area(session, area):
+    """The screen in a rectangle given in screen pixels."""
+    path = session.screenshot("grab", settle_seconds=0)
+    with Image.open(path) as whole:
+        picture = whole.convert("RGB").crop(area)
+    os.remove(path)
+    session.shot_count -= 1
+    return picture
 
 
 def open_my_plans(session, champion_index):

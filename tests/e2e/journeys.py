@@ -256,39 +256,44 @@ def restore_default(session):
     close_by_button(session)
 
 
+def ask_on_follow(session, key, choice):
+    """Champion select of `key` while a plan is modified; answers the question."""
+    before = plan_page.popups(session)
+    follow = session.host_follow_async(key)
+    box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")
+    session.screenshot(f"question-{choice}")
+    plan_page.answer(session, box, choice)
+    check(follow.wait(timeout=60) == 0, "the host could not send champion select")
+    session.park_pointer()
+
+
+def ask_on_close(session, choice):
+    before = plan_page.popups(session)
+    session.click(CLOSE_BUTTON)
+    box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")
+    session.screenshot(f"question-{choice}")
+    plan_page.answer(session, box, choice)
+
+
 def follow_with_unsaved_plan(session):
-    """Champion select while a plan is modified asks first: closing the question stays,
-    no goes on without saving, yes saves and goes on."""
+    """Champion select while a plan is modified asks first: no goes on without saving,
+    yes saves and goes on."""
     keys = champion_keys()
     first, second, third = keys[2], keys[3], keys[4]
     session.start_host()
     session.wait_ready()
     plan_page.open_my_plans(session, 2)
     plan_page.add_item(session, 0, 0, 0)
-
-    for choice, opened in (("close", first), ("no", second)):
-        before = plan_page.popups(session)
-        follow = session.host_follow_async(second)
-        box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")
-        session.screenshot(f"question-{choice}")
-        plan_page.answer(session, box, choice)
-        check(follow.wait(timeout=60) == 0, "the host could not send champion select")
-        session.park_pointer()
-        session.wait_until(lambda: shows_portrait_of(session, opened), f"{opened} shown after {choice}", 20)
-        check(stored_plan(session, first) == plan_page.plan_value("方案 1", EMPTY_LINES),
-              f"{first}'s plan file entry is {stored_plan(session, first)!r} after {choice}")
+    ask_on_follow(session, second, "no")
+    session.wait_until(lambda: shows_portrait_of(session, second), f"{second} shown after no", 20)
+    check(stored_plan(session, first) == plan_page.plan_value("方案 1", EMPTY_LINES),
+          f"no saved {first}'s plan anyway: {stored_plan(session, first)!r}")
 
     session.click(plan_page.MY_PLANS_SOURCE)
     session.park_pointer()
     session.screenshot("my-plans")
     item = plan_page.add_item(session, 3, 0, 0)
-    before = plan_page.popups(session)
-    follow = session.host_follow_async(third)
-    box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")
-    session.screenshot("question-yes")
-    plan_page.answer(session, box, "yes")
-    check(follow.wait(timeout=60) == 0, "the host could not send champion select")
-    session.park_pointer()
+    ask_on_follow(session, third, "yes")
     session.wait_until(lambda: shows_portrait_of(session, third), f"{third} shown after yes", 20)
     check(stored_plan(session, second) == plan_page.plan_value("方案 1", with_items({(0, 0): item})),
           f"{second}'s plan was not saved: {stored_plan(session, second)!r}")
@@ -296,42 +301,35 @@ def follow_with_unsaved_plan(session):
 
 
 def close_with_modified_plan(session):
-    """Closing with a modified plan asks: closing the question cancels, no ends
-    without saving, yes saves and ends."""
+    """Closing with a modified plan asks: no ends without saving, yes saves and ends."""
     champion = champion_keys()[5]
+    for choice in ("no", "yes"):
+        session.start_host()
+        session.wait_ready()
+        plan_page.open_my_plans(session, 5)
+        item = plan_page.add_item(session, 4 if choice == "yes" else 0, 0, 0)
+        ask_on_close(session, choice)
+        check(session.host_exit_code() == 0, f"the program did not end with 0 after {choice}")
+        expected = with_items({(0, 0): item}) if choice == "yes" else EMPTY_LINES
+        check(stored_plan(session, champion) == plan_page.plan_value("方案 1", expected),
+              f"after {choice} the plan file holds {stored_plan(session, champion)!r}")
+
+
+def closing_the_question_cancels(session):
+    """Closing the unsaved-plans question with its close button cancels both champion
+    select and closing: the program stays, on the same champion, still modified."""
+    keys = champion_keys()
+    first, second = keys[6], keys[7]
     session.start_host()
     session.wait_ready()
-    plan_page.open_my_plans(session, 5)
+    plan_page.open_my_plans(session, 6)
     plan_page.add_item(session, 0, 0, 0)
-
-    before = plan_page.popups(session)
-    session.click(CLOSE_BUTTON)
-    box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")
-    session.screenshot("question-close")
-    plan_page.answer(session, box, "close")
-    check(session.state()["visible"] and session.host.poll() is None, "closing the question ended the program")
-
-    before = plan_page.popups(session)
-    session.click(CLOSE_BUTTON)
-    box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")
-    plan_page.answer(session, box, "no")
+    ask_on_follow(session, second, "close")
+    check(shows_portrait_of(session, first), f"closing the question left {first}")
+    ask_on_close(session, "close")
+    session.wait_until(lambda: session.state()["visible"], "the window still shown", 5)
+    ask_on_close(session, "no")
     check(session.host_exit_code() == 0, "the program did not end with 0 after no")
-    check(stored_plan(session, champion) == plan_page.plan_value("方案 1", EMPTY_LINES),
-          f"no saved the plan anyway: {stored_plan(session, champion)!r}")
-
-    session.start_host()
-    session.wait_ready()
-    plan_page.open_my_plans(session, 5)
-    item = plan_page.add_item(session, 4, 0, 0)
-    before = plan_page.popups(session)
-    session.click(CLOSE_BUTTON)
-    box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")
-    session.screenshot("question-yes")
-    plan_page.answer(session, box, "yes")
-    check(session.host_exit_code() == 0, "the program did not end with 0 after yes")
-    check(stored_plan(session, champion) == plan_page.plan_value("方案 1", with_items({(0, 0): item})),
-          f"yes did not save the plan: {stored_plan(session, champion)!r}")
-
 
 JOURNEYS = {
     "start_cold_then_warm": start_cold_then_warm,
@@ -341,6 +339,7 @@ JOURNEYS = {
     "restore_default": restore_default,
     "follow_with_unsaved_plan": follow_with_unsaved_plan,
     "close_with_modified_plan": close_with_modified_plan,
+    "closing_the_question_cancels": closing_the_question_cancels,
 }
 
 

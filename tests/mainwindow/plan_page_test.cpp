@@ -346,7 +346,9 @@ TEST_F(PlanPageTest, CategoryAndTagTabsListTheMatchingItems) {
         for (int k = 0; k < 5; ++k) {
             EXPECT_TRUE(Visible(kFirstItemTagFilter + k));
             EXPECT_EQ(Enabled(kFirstItemTagFilter + k), k < step.enabledTagTabs) << step.what << " tab " << k;
-            if (k >= step.enabledTagTabs) EXPECT_EQ(Text(kFirstItemTagFilter + k), L"") << step.what;
+            if (k >= step.enabledTagTabs) {
+                EXPECT_EQ(Text(kFirstItemTagFilter + k), L"") << step.what;
+            }
         }
     }
 }
@@ -555,7 +557,9 @@ TEST_F(PlanPageTest, DraggingFromTheGridPlacesTheItemAndFromSlotToSlotMovesOrSwa
     Drag(SlotCentre(3, 5), POINT{700, 570});  // dropped off the slots: taken out
     for (int r = 0; r < kBlockRows; ++r)
         for (int n = 0; n < kSlotsPerRow; ++n)
-            if (r != 0 || n != 0) EXPECT_EQ(SlotItem(r, n), EMPTY_SLOT) << r << "," << n;
+            if (r != 0 || n != 0) {
+                EXPECT_EQ(SlotItem(r, n), EMPTY_SLOT) << r << "," << n;
+            }
     EXPECT_EQ(SlotItem(0, 0), 1036);
 }
 

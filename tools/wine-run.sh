@@ -19,7 +19,7 @@ ensure_display() {
 }
 
 ensure_prefix() {
-  [ -f "$WINEPREFIX/.recitem-ready" ] && return
+  [ -f "$WINEPREFIX/.recitem-ready" ] && [ -f "$WINEPREFIX/.recitem-apps" ] && return
   exec 9>"$build/wineprefix.lock"
   flock 9
   if [ ! -f "$WINEPREFIX/.recitem-ready" ]; then
@@ -30,6 +30,12 @@ ensure_prefix() {
     "$WINE" regedit "$(winepath_of "$build/wine-fonts.reg")" >/dev/null 2>&1 9>&-
     /usr/lib/wine/wineserver -w 9>&-
     touch "$WINEPREFIX/.recitem-ready"
+  fi
+  # Per-program settings, also added to prefixes made before they existed.
+  if [ ! -f "$WINEPREFIX/.recitem-apps" ]; then
+    "$WINE" regedit "$(winepath_of "$here/wine-test-apps.reg")" >/dev/null 2>&1 9>&-
+    /usr/lib/wine/wineserver -w 9>&-
+    touch "$WINEPREFIX/.recitem-apps"
   fi
   exec 9>&-
 }

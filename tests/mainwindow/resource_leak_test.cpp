@@ -1,7 +1,6 @@
 // Long sessions must not grow the process's GDI objects or windows: the main
-// window is repainted a thousand times on each page, and the counts before and
-// after are compared. Wine reports no user-object count, so windows of the
-// process stand in for user objects (a leaked tooltip or dialog is a window).
+// window is repainted a thousand times on each page and switches champions a
+// hundred times, and the counts before and after are compared.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -15,60 +14,18 @@
 #include "test_support/recording_message_box.h"
 #include "test_support/temp_dir.h"
 #include "thumblist/list_thum.h"
-#include "uiframework/gdi_object_count.h"
+#include "uiframework/object_counts.h"
 
 using namespace mainwindow;
 using namespace mainwindow_test;
+using test_support::ExpectFlatAcross;
 
 namespace {
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
 
-// Windows of this process, top-level and children (Wine has no user-object count).
-int CountProcessWindows() {
-    struct Counter {
-        DWORD process;
-        int windows;
-    } counter{::GetCurrentProcessId(), 0};
-    static constexpr WNDENUMPROC countChild = [](HWND, LPARAM param) -> BOOL {
-        ++reinterpret_cast<Counter*>(param)->windows;
-        return TRUE;
-    };
-    auto countTop = [](HWND wnd, LPARAM param) -> BOOL {
-        auto* c = reinterpret_cast<Counter*>(param);
-        DWORD owner = 0;
-        ::GetWindowThreadProcessId(wnd, &owner);
-        if (owner != c->process) return TRUE;
-        ++c->windows;
-        ::EnumChildWindows(wnd, countChild, param);
-        return TRUE;
-    };
-    ::EnumWindows(countTop, reinterpret_cast<LPARAM>(&counter));
-    return counter.windows;
-}
-
-struct ObjectCounts {
-    int gdi;
-    int windows;
-};
-ObjectCounts CountObjects() {
-    return {test_support::CountGdiObjects(), CountProcessWindows()};
-}
-
-// Runs action count times after a few warm-up runs (first paints create the
-// fonts, pens and pictures that are then kept for the window's life) and
-// checks that nothing was left behind.
-template <typename Action>
-void ExpectFlatAcross(int count, Action action, const char* what) {
-    for (int i = 0; i < 10; ++i) action();
+void Settle() {
     Pump(20);
-    const ObjectCounts before = CountObjects();
-    ASSERT_GT(before.gdi, 0) << "the GDI object count is not available";
-    for (int i = 0; i < count; ++i) action();
-    Pump(20);
-    const ObjectCounts after = CountObjects();
-    EXPECT_EQ(after.gdi, before.gdi) << what << ": GDI objects";
-    EXPECT_EQ(after.windows, before.windows) << what << ": windows";
 }
 
 class ResourceLeakTest : public ::testing::Test {
@@ -110,14 +67,14 @@ protected:
 TEST_F(ResourceLeakTest, RepaintingEitherPageAThousandTimesKeepsTheCounts) {
     ASSERT_EQ(window->CurrentPage(), Page::Champions);
     ExpectFlatAcross(
-        1000, [&] { Repaint(); }, "champion grid page");
+        1000, [&] { Repaint(); }, Settle, "champion grid page");
 
     const UINT_PTR firstChampion = window->ChampionGrid()->GetItem(0)->tag;
     ::SendMessageW(window->GetHWND(), WM_THUMB_CLICK, firstChampion, 0);
     Pump(50);
     ASSERT_EQ(window->CurrentPage(), Page::Plans);
     ExpectFlatAcross(
-        1000, [&] { Repaint(); }, "plan page");
+        1000, [&] { Repaint(); }, Settle, "plan page");
 }
 
 TEST_F(ResourceLeakTest, SwitchingPagesAndChampionsKeepsTheCounts) {
@@ -134,7 +91,7 @@ TEST_F(ResourceLeakTest, SwitchingPagesAndChampionsKeepsTheCounts) {
             window->ShowPage(Page::Champions);
             Repaint();
         },
-        "open a champion and go back");
+        Settle, "open a champion and go back");
 }
 
 }  // namespace

@@ -38,4 +38,26 @@ int CountGdiObjects() {
     return CountLiveHandleTableEntries();
 }
 
+int CountProcessWindows() {
+    struct Counter {
+        DWORD process;
+        int windows;
+    } counter{::GetCurrentProcessId(), 0};
+    static constexpr WNDENUMPROC countChild = [](HWND, LPARAM param) -> BOOL {
+        ++reinterpret_cast<Counter*>(param)->windows;
+        return TRUE;
+    };
+    static constexpr WNDENUMPROC countTop = [](HWND wnd, LPARAM param) -> BOOL {
+        auto* c = reinterpret_cast<Counter*>(param);
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(wnd, &owner);
+        if (owner != c->process) return TRUE;
+        ++c->windows;
+        ::EnumChildWindows(wnd, countChild, param);
+        return TRUE;
+    };
+    ::EnumWindows(countTop, reinterpret_cast<LPARAM>(&counter));
+    return counter.windows;
+}
+
 }  // namespace test_support

@@ -1,5 +1,5 @@
 // Long sessions must not grow the process's GDI objects or windows: the main
-// window is repainted a thousand times on each page and switches champions a
+// window is repainted a thousand times, half on each page, and switches champions a
 // hundred times, and the counts before and after are compared.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -64,7 +64,7 @@ protected:
     std::unique_ptr<CDlgRedefineItem> window;
 };
 
-TEST_F(ResourceLeakTest, RepaintingEitherPageAThousandTimesKeepsTheCounts) {
+TEST_F(ResourceLeakTest, AThousandRepaintsOverBothPagesKeepTheCounts) {
     ASSERT_EQ(window->CurrentPage(), Page::Champions);
     ExpectFlatAcross(
         1000, [&] { Repaint(); }, Settle, "champion grid page");

@@ -3,6 +3,8 @@
 // through the window manager (no hooks into the tool, no log of its own).
 //   state    the tool's main window (from the shared record), whether it is ready,
 //            the foreground window, its two thumbnail grids and its owned popups
+//            (whether each holds native buttons: the system's message box does,
+//            the program's skinned one, of the same dialog class, draws its own)
 //   cover    puts a window of this program over the tool and in the foreground
 //   uncover  removes that window again
 //   exit
@@ -92,7 +94,9 @@ std::string State() {
     for (const hostsim::OwnedWindow& owned : hostsim::OwnedWindows(tool)) {
         out += std::string(first ? "" : ",") + "{\"handle\":" + Handle(owned.window) +
                ",\"class\":" + Quoted(owned.className) + ",\"text\":" + Quoted(owned.text) +
-               ",\"rect\":" + Rect(owned.rect) + ",\"visible\":" + Bool(owned.visible) + "}";
+               ",\"rect\":" + Rect(owned.rect) + ",\"visible\":" + Bool(owned.visible) +
+               ",\"native_buttons\":" + Bool(::FindWindowExW(owned.window, nullptr, L"Button", nullptr) != nullptr) +
+               "}";
         first = false;
     }
     return out + "]}";

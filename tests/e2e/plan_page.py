@@ -91,8 +91,10 @@ def wait_for_message_box(session, before, what):
 
 def answer(session, box, choice):
     """Clicks a message box button: "ok" (one-button box), "yes", "no" or "close"."""
-    if box["class"] == "#32770":
-        # The system's own box (until the program's skinned one is there) by keyboard.
+    if box["native_buttons"]:
+        # The system's own box by keyboard. The skinned box is a dialog too (same
+        # class), but its keys differ: Return presses its "ok" button (yes) wherever
+        # the focus is and Escape its "cancel" one (no), so it is always clicked.
         session.xdotool("key", *{"ok": ["Return"], "yes": ["Return"], "no": ["Tab", "Return"],
                                  "close": ["Escape"]}[choice])
         session.wait_until(lambda: box["handle"] not in popups(session), f"the message box gone after {choice}", 30)

@@ -114,6 +114,10 @@ void Layout::Run() {
             PlaceAmpersand();
         } else if (ch == L' ') {
             PlaceBlank();
+        } else if (ch == L'\r') {
+            // Texts written with "\r\n" line ends: only the line feed ends the
+            // line, and the carriage return has no glyph to draw (fonts show a box).
+            ++pos_;
         } else {
             PlaceRun();
         }
@@ -311,7 +315,7 @@ void Layout::PlaceRun() {
     bool overflow = false;
     while (start + count < length_) {
         const wchar_t ch = text_[start + count];
-        if (count > 0 && (ch == L'\n' || ch == L'<' || (ch == L'&' && ampersandEnds))) break;
+        if (count > 0 && (ch == L'\n' || ch == L'\r' || ch == L'<' || (ch == L'&' && ampersandEnds))) break;
         ++count;
         if (ch == L' ') lastBlank = count;
         const long long estimate = knownWidth + static_cast<long long>(count - knownCount) * metrics_.maxCharWidth;

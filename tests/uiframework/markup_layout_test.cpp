@@ -97,6 +97,8 @@ TEST(MarkupLayout, TagsSwitchFontsAndColoursAndClosingTagsReturnToTheBase) {
          {{L"a", 0, 0xFF0000, 1}, {L"b", 6, kBase, 1}}},
         {"unregistered picture leaves an advance of 18", L"a<i>b", {{L"a", 0, kBase, 1}, {L"b", 24, kBase, 1}}},
         {"indent moves x", L"<x 20>ab", {{L"ab", 20, kBase, 1}}},
+        {"a carriage return draws nothing and takes no room", L"ab\rc", {{L"ab", 0, kBase, 1}, {L"c", 12, kBase, 1}}},
+        {"\\r\\n ends the line like \\n", L"ab\r\ncd", {{L"ab", 0, kBase, 1}, {L"cd", 0, kBase, 1}}},
     };
     for (const TagCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,6 +192,7 @@ TEST(MarkupLayout, MeasuringDrawsNothingAndReturnsTheSize) {
     const std::vector<Case> cases = {
         {"natural width", L"ab<b>cd</b>", {0, 0, 9999, 100}, 0, {0, 0, 26, 13}},
         {"last line's width and all lines' height", L"abc\nd", {0, 0, 9999, 100}, 0, {0, 0, 6, 26}},
+        {"carriage returns are not measured", L"abc\r\nde\r", {0, 0, 9999, 100}, 0, {0, 0, 12, 26}},
         {"bigger font raises the line", L"a<f 10>b</f>", {0, 0, 9999, 100}, 0, {0, 0, 15, 16}},
         {"single line with text left over gets 3 more",
          L"ab\ncd",

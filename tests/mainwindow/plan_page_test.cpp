@@ -563,6 +563,28 @@ TEST_F(PlanPageTest, DraggingFromTheGridPlacesTheItemAndFromSlotToSlotMovesOrSwa
     EXPECT_EQ(SlotItem(0, 0), 1036);
 }
 
+TEST_F(PlanPageTest, EveryDragFromTheGridInARowPlacesItsItem) {
+    OpenChampion(L"Annie");
+    // Each drop leaves the hidden ghost behind; the next drag must still start.
+    const struct {
+        int cell;
+        int row;
+        int position;
+        int item;
+    } drags[] = {{3, 1, 0, 1036}, {4, 1, 1, 1042}, {5, 1, 2, 1058}};
+    for (const auto& d : drags) {
+        Drag(GridCell(d.cell), SlotCentre(d.row, d.position));
+        EXPECT_EQ(SlotItem(d.row, d.position), d.item) << "drag of grid cell " << d.cell;
+        EXPECT_FALSE(::IsWindowVisible(window->DragGhost()->GetHWND()));
+        // The hidden ghost must not keep the activation: the next press would
+        // have to take it back first, and a quick drag is lost meanwhile.
+        const HWND ghost = window->DragGhost()->GetHWND();
+        EXPECT_NE(::GetActiveWindow(), ghost);
+        EXPECT_NE(::GetForegroundWindow(), ghost);
+        EXPECT_NE(::GetFocus(), ghost);
+    }
+}
+
 TEST_F(PlanPageTest, PointingAtAnItemShowsItsTooltipBelowIt) {
     OpenChampion(L"Annie");
     CDlgItemTip* tip = window->ItemTip();

@@ -89,6 +89,18 @@ protected:
     }
 
     POINT Screen(POINT client) { return ClientToScreenPoint(tool, client); }
+    // True once the program's window thread runs the system's move loop.
+    bool WaitForMoveLoop(DWORD timeoutMs) {
+        const DWORD thread = ::GetWindowThreadProcessId(tool, nullptr);
+        const DWORD start = ::GetTickCount();
+        do {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof(info);
+            if (::GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMOVESIZE)) return true;
+            ::Sleep(10);
+        } while (::GetTickCount() - start < timeoutMs);
+        return false;
+    }
     Rgb ColourOf(const std::wstring& key) {
         const TestChampion& champion = ChampionByKey(key);
         return champion.hasPortrait ? champion.portrait : PictureCentre(resources, 427);
@@ -239,6 +251,10 @@ TEST_F(ProgramTest, PressingTheTopStripDragsTheWindowLeftOfTheCloseArea) {
         const POINT start = Screen(c.press);
         PointerTo(start);
         LeftButton(true);
+        // Under load the program may see the press late; moving on before it has
+        // entered the move loop would let the release arrive first. A press that
+        // should not move anything simply waits the deadline out.
+        WaitForMoveLoop(1500);
         PointerTo(POINT{start.x + 20, start.y + 15});
         PointerTo(POINT{start.x + 40, start.y + 30});
         LeftButton(false);

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "dialogs/item_drop_message.h"
+#include "dialogs/message_box_skin.h"
 #include "platform/window/app_module.h"
 #include "platform/window/message_loop.h"
 #include "uiframework/framework_resources.h"
+#include "uiframework/framework_state.h"
 #include "uiframework/paint_manager.h"
 
 namespace dialogs_test {
@@ -31,6 +33,15 @@ public:
 };
 
 }  // namespace
+
+void UseProgramSkin(HMODULE resources) {
+    FrameworkState::Get().FillTables();
+    LoadWindowBackgroundPicture(106, resources);
+    LoadCloseButtonStrip(105, resources);
+    LoadPushButtonStrip(102, resources);
+    SetMsgBoxTemplate(129);
+    SetMsgBoxModule(resources);
+}
 
 void UseProgramLoop() {
     static CAppModule module;

@@ -48,12 +48,7 @@ protected:
     void SetUp() override {
         module_ = dialogs_test::UseResources();
         dialogs_test::UseProgramLoop();
-        FrameworkState::Get().FillTables();
-        LoadWindowBackgroundPicture(106, module_);
-        LoadCloseButtonStrip(105, module_);
-        LoadPushButtonStrip(102, module_);
-        SetMsgBoxTemplate(129);
-        SetMsgBoxModule(module_);
+        dialogs_test::UseProgramSkin(module_);
         ASSERT_TRUE(owner_.Open(RECT{100, 80, 900, 680}));
     }
 

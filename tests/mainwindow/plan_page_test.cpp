@@ -29,6 +29,7 @@
 #include "uiframework/framework_resources.h"
 #include "uiframework/ui_button.h"
 #include "uiframework/ui_label.h"
+#include "window_settings.h"
 
 using namespace mainwindow;
 using namespace mainwindow_test;
@@ -208,15 +209,7 @@ protected:
     }
 
     void OpenAndLoad() {
-        MainWindowSettings settings;
-        settings.resourceModule = ProgramEnvironment::resources;
-        settings.workers.catalogueModule = L"PlanPageFixture.dll";
-        settings.workers.cacheDirectory = root.path() + L"cache\\";
-        settings.workers.gamePath = GameFolder(root.path());
-        settings.workers.hostDirectory = HostFolder(root.path());
-        settings.hostDirectory = HostFolder(root.path());
-        settings.gamePath = GameFolder(root.path());
-        settings.messageBox = &messages;
+        MainWindowSettings settings = FixtureSettings(root.path(), L"PlanPageFixture.dll", &messages);
         window = std::make_unique<CDlgRedefineItem>(L"", ownLink, settings);
         ASSERT_TRUE(window->CreateFrame(nullptr, WS_POPUP | WS_VISIBLE));
         ::ShowWindow(window->GetHWND(), SW_SHOWNORMAL);

@@ -15,6 +15,7 @@
 #include "test_support/temp_dir.h"
 #include "thumblist/list_thum.h"
 #include "uiframework/object_counts.h"
+#include "window_settings.h"
 
 using namespace mainwindow;
 using namespace mainwindow_test;
@@ -34,15 +35,7 @@ protected:
         ForgetQuit();
         ASSERT_TRUE(WriteChampionFixture(root.path()));
         ::CreateDirectoryW((root.path() + L"cache").c_str(), nullptr);
-        MainWindowSettings settings;
-        settings.resourceModule = ProgramEnvironment::resources;
-        settings.workers.catalogueModule = L"PictureWorkerFixture.dll";
-        settings.workers.cacheDirectory = root.path() + L"cache\\";
-        settings.workers.gamePath = GameFolder(root.path());
-        settings.workers.hostDirectory = HostFolder(root.path());
-        settings.hostDirectory = HostFolder(root.path());
-        settings.gamePath = GameFolder(root.path());
-        settings.messageBox = &messages;
+        MainWindowSettings settings = FixtureSettings(root.path(), L"PictureWorkerFixture.dll", &messages);
         window = std::make_unique<CDlgRedefineItem>(L"", ownLink, settings);
         ASSERT_TRUE(window->CreateFrame(nullptr, WS_POPUP | WS_VISIBLE));
         ::ShowWindow(window->GetHWND(), SW_SHOWNORMAL);

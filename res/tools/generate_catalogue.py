@@ -287,17 +287,17 @@ def main():
     args = parser.parse_args()
 
     attributes = {a["key"].lower(): a for a in load_json(os.path.join(args.data, "champion_attributes.json"))}
-    for edition, spec in EDITIONS.items():
+    for edition, edition_info in EDITIONS.items():
         notes = []
-        folder = os.path.join(args.data, spec["patch"])
+        folder = os.path.join(args.data, edition_info["patch"])
         champions = load_json(os.path.join(folder, "champions.json"))
         items = load_json(os.path.join(folder, "items.json"))
-        out_dir = os.path.join(args.out, spec["subdir"]) if spec["subdir"] else args.out
+        out_dir = os.path.join(args.out, edition_info["subdir"]) if edition_info["subdir"] else args.out
         write_text(os.path.join(out_dir, "hero.xml"),
                    champion_xml(champions, attributes, edition == "classic", notes))
         write_text(os.path.join(out_dir, "item.xml"), item_xml(items, notes))
         print("%s (patch %s): %d champions, %d shop items -> %s" % (
-            edition, spec["patch"], len(champions), sum(1 for i in items if i.get("sr_shop")), out_dir))
+            edition, edition_info["patch"], len(champions), sum(1 for i in items if i.get("sr_shop")), out_dir))
         for note in notes:
             print("  " + note)
     return 0

@@ -133,11 +133,11 @@ void DlgMessgeBox::BuildControls() {
         message->SetTextColors(skin.textColor, NoColor);
         message->SetTextStyle(0);
     }
-    for (const MessageBoxButtonSpec& spec : layout.buttons) {
-        const RECT& b = spec.rect;
-        CUIButton* button = CreateButton(spec.id, b.left, b.top, b.right, b.bottom, spec.text);
+    for (const MessageBoxButtonPlace& place : layout.buttons) {
+        const RECT& b = place.rect;
+        CUIButton* button = CreateButton(place.id, b.left, b.top, b.right, b.bottom, place.text);
         if (!button) continue;
-        button->SetName(spec.name);
+        button->SetName(place.name);
         button->SetPicture(state.PushButtonStrip());
         button->SetTextColors(skin.buttonColors[0], skin.buttonColors[1], skin.buttonColors[2], skin.buttonColors[3]);
     }

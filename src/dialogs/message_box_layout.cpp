@@ -12,7 +12,7 @@ constexpr int kThirdButtonExtra = 55;
 constexpr int kTextTopOffset = 5;
 constexpr int kTextBottomOffset = 7;
 
-std::vector<MessageBoxButtonSpec> ButtonsFor(UINT buttonSet) {
+std::vector<MessageBoxButtonPlace> ButtonsFor(UINT buttonSet) {
     switch (buttonSet) {
         case MB_OKCANCEL:
             return {{kMsgBoxOkId, L"确定", L"ok", {}}, {kMsgBoxCancelId, L"取消", L"cancel", {}}};
@@ -107,7 +107,7 @@ MessageBoxLayout LayOutMessageBox(const MessageBoxSkin& skin, SIZE text, SIZE ic
 
     layout.buttons = ButtonsFor(buttonSet);
     int left = FirstButtonLeft(buttonSet, w, u, s);
-    for (MessageBoxButtonSpec& button : layout.buttons) {
+    for (MessageBoxButtonPlace& button : layout.buttons) {
         button.rect = {left, hh - h - m, left + u, hh - m};
         left += u + s;
     }

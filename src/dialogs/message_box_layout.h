@@ -28,7 +28,7 @@ int MessageBoxIconIndex(UINT style);
 // 0 for an id that is no button.
 int MessageBoxButtonResult(int controlId);
 
-struct MessageBoxButtonSpec {
+struct MessageBoxButtonPlace {
     int id;
     const wchar_t* text;
     // Return invokes the control named "ok", Escape the first one named "cancel".
@@ -45,7 +45,7 @@ struct MessageBoxLayout {
     bool hasIcon = false;
     RECT icon{};
     RECT text{};
-    std::vector<MessageBoxButtonSpec> buttons;  // left to right
+    std::vector<MessageBoxButtonPlace> buttons;  // left to right
 };
 
 // text: the measured message (width, height); icon: the icon picture's size

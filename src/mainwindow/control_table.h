@@ -14,7 +14,7 @@ enum class ControlKind { Button, Label };
 // COLORREF "not set" of the framework.
 inline constexpr COLORREF kUnsetColor = 0x010101;
 
-struct ControlSpec {
+struct ControlEntry {
     int id = 0;
     ControlKind kind = ControlKind::Label;
     RECT rect{};
@@ -49,9 +49,9 @@ struct ControlSpec {
 };
 
 // The controls created before the two lists, in creation order.
-std::vector<ControlSpec> ControlsBeforeLists();
+std::vector<ControlEntry> ControlsBeforeLists();
 // The control created after the lists and the auxiliary windows: the hint line.
-ControlSpec HintLineSpec();
+ControlEntry HintLineEntry();
 
 // The string behind a champion type check box (index 0 is "all").
 unsigned TypeFilterString(int filterIndex);

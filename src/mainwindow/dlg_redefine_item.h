@@ -144,7 +144,7 @@ private:
     void SkinFramework();
     void SkinMessageBoxes();
     void PlaceOverHostWindow();
-    void CreateControl(const ControlSpec& spec);
+    void CreateControl(const ControlEntry& entry);
     void CreateLists();
     void CreateAuxiliaryWindows();
     void StartPictureWorkers();

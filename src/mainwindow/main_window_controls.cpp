@@ -30,10 +30,10 @@ constexpr int kScrollArrowLength = 18;
 constexpr RECT kAddButtonRect{139, 19, 159, 39};
 constexpr UINT kAddButtonPicture = 331;
 
-std::wstring SpecText(const ControlSpec& spec, const std::wstring& resourceText) {
-    std::wstring text = spec.text ? spec.text : resourceText;
-    if (!spec.textFormat) return text;
-    std::wstring formatted = spec.textFormat;
+std::wstring EntryText(const ControlEntry& entry, const std::wstring& resourceText) {
+    std::wstring text = entry.text ? entry.text : resourceText;
+    if (!entry.textFormat) return text;
+    std::wstring formatted = entry.textFormat;
     const size_t at = formatted.find(L"%s");
     if (at != std::wstring::npos) formatted.replace(at, 2, text);
     return formatted;
@@ -71,45 +71,45 @@ void CDlgRedefineItem::BuildControls() {
     ::GetClientRect(Handle(), &client);
     Root()->SetPos(client);
 
-    for (const ControlSpec& spec : ControlsBeforeLists()) CreateControl(spec);
+    for (const ControlEntry& entry : ControlsBeforeLists()) CreateControl(entry);
     CreateLists();
     CreateAuxiliaryWindows();
-    CreateControl(HintLineSpec());
+    CreateControl(HintLineEntry());
 }
 
-void CDlgRedefineItem::CreateControl(const ControlSpec& spec) {
-    const RECT& r = spec.rect;
-    const std::wstring text = SpecText(spec, spec.textString ? ResourceString(spec.textString) : std::wstring());
-    const bool hasText = spec.text || spec.textString;
+void CDlgRedefineItem::CreateControl(const ControlEntry& entry) {
+    const RECT& r = entry.rect;
+    const std::wstring text = EntryText(entry, entry.textString ? ResourceString(entry.textString) : std::wstring());
+    const bool hasText = entry.text || entry.textString;
     CUIControl* control = nullptr;
-    if (spec.kind == ControlKind::Button) {
-        CUIButton* button = CreateButton(spec.id, r.left, r.top, r.right, r.bottom, hasText ? text.c_str() : nullptr);
+    if (entry.kind == ControlKind::Button) {
+        CUIButton* button = CreateButton(entry.id, r.left, r.top, r.right, r.bottom, hasText ? text.c_str() : nullptr);
         if (!button) return;
-        if (spec.picture) button->LoadPicture(spec.picture, resourceModule_);
-        if (spec.hasTextColors)
-            button->SetTextColors(spec.textColors[0], spec.textColors[1], spec.textColors[2], spec.textColors[3]);
-        if (spec.checkKind) button->SetCheckKind(spec.checkKind);
-        if (spec.groupFirst) button->SetGroup(spec.groupFirst, spec.groupLast);
-        if (spec.textRect.right) {
-            button->SetTextRect(spec.textRect.left, spec.textRect.top, spec.textRect.right, spec.textRect.bottom);
+        if (entry.picture) button->LoadPicture(entry.picture, resourceModule_);
+        if (entry.hasTextColors)
+            button->SetTextColors(entry.textColors[0], entry.textColors[1], entry.textColors[2], entry.textColors[3]);
+        if (entry.checkKind) button->SetCheckKind(entry.checkKind);
+        if (entry.groupFirst) button->SetGroup(entry.groupFirst, entry.groupLast);
+        if (entry.textRect.right) {
+            button->SetTextRect(entry.textRect.left, entry.textRect.top, entry.textRect.right, entry.textRect.bottom);
         }
-        if (spec.checked) button->SetCheck(1);
+        if (entry.checked) button->SetCheck(1);
         control = button;
     } else {
-        CUILabel* label = CreateLabel(spec.id, r.left, r.top, r.right, r.bottom, hasText ? text.c_str() : nullptr);
+        CUILabel* label = CreateLabel(entry.id, r.left, r.top, r.right, r.bottom, hasText ? text.c_str() : nullptr);
         if (!label) return;
-        if (spec.picture) label->LoadPicture(spec.picture, resourceModule_, TRUE);
-        if (spec.pictureIsLink) label->SetPictureIsLink(true);
-        if (spec.hasTextColors) label->SetTextColors(spec.textColors[0], kUnsetColor);
-        if (spec.backColor != kUnsetColor) label->SetBackColor(spec.backColor);
-        if (spec.outerBorder != kUnsetColor) label->SetOuterBorderColor(spec.outerBorder);
-        if (spec.innerBorder != kUnsetColor) label->SetInnerBorderColor(spec.innerBorder);
-        if (spec.hasTextStyle) label->SetTextStyle(spec.textStyle);
-        if (spec.lineGap >= 0) label->SetLineGap(spec.lineGap);
+        if (entry.picture) label->LoadPicture(entry.picture, resourceModule_, TRUE);
+        if (entry.pictureIsLink) label->SetPictureIsLink(true);
+        if (entry.hasTextColors) label->SetTextColors(entry.textColors[0], kUnsetColor);
+        if (entry.backColor != kUnsetColor) label->SetBackColor(entry.backColor);
+        if (entry.outerBorder != kUnsetColor) label->SetOuterBorderColor(entry.outerBorder);
+        if (entry.innerBorder != kUnsetColor) label->SetInnerBorderColor(entry.innerBorder);
+        if (entry.hasTextStyle) label->SetTextStyle(entry.textStyle);
+        if (entry.lineGap >= 0) label->SetLineGap(entry.lineGap);
         control = label;
     }
-    if (spec.disabled) control->SetEnabled(false);
-    if (spec.hidden) control->SetVisible(false);
+    if (entry.disabled) control->SetEnabled(false);
+    if (entry.hidden) control->SetVisible(false);
 }
 
 void CDlgRedefineItem::CreateLists() {

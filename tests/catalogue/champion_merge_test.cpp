@@ -28,9 +28,9 @@ ChampionList List(std::vector<std::unique_ptr<ChampionInfo>> records) {
 }
 
 // Builds a fix list from (key, name, replace) triples.
-std::vector<BuildFix> Fixes(std::initializer_list<std::tuple<const wchar_t*, const wchar_t*, bool>> specs) {
+std::vector<BuildFix> Fixes(std::initializer_list<std::tuple<const wchar_t*, const wchar_t*, bool>> fixList) {
     std::vector<BuildFix> fixes;
-    for (const auto& [key, name, replace] : specs) fixes.push_back(BuildFix{Champion(key, name), replace});
+    for (const auto& [key, name, replace] : fixList) fixes.push_back(BuildFix{Champion(key, name), replace});
     return fixes;
 }
 

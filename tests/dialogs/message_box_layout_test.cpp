@@ -93,7 +93,7 @@ TEST(MessageBoxLayoutTest, ButtonsSitOnOneRowFromTheFirstButtonsLeftEdge) {
         const MessageBoxLayout layout = LayOutMessageBox(MainWindowSkin(), SIZE{100, 16}, kIcon, kCloseStrip, c.style);
         ASSERT_EQ(layout.width, c.width) << "style " << c.style;
         int left = c.firstLeft;
-        for (const MessageBoxButtonSpec& button : layout.buttons) {
+        for (const MessageBoxButtonPlace& button : layout.buttons) {
             EXPECT_TRUE(SameRect(button.rect, RECT{left, 167 - 30 - 25, left + 86, 167 - 25})) << "style " << c.style;
             left += 96;
         }

@@ -17,35 +17,35 @@ namespace {
 class ControlTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        specs = ControlsBeforeLists();
-        for (size_t i = 0; i < specs.size(); ++i) indexOf[specs[i].id] = i;
+        entries = ControlsBeforeLists();
+        for (size_t i = 0; i < entries.size(); ++i) indexOf[entries[i].id] = i;
     }
-    const ControlSpec& Spec(int id) { return specs.at(indexOf.at(id)); }
-    std::vector<ControlSpec> specs;
+    const ControlEntry& Entry(int id) { return entries.at(indexOf.at(id)); }
+    std::vector<ControlEntry> entries;
     std::map<int, size_t> indexOf;
 };
 
 TEST_F(ControlTableTest, EveryIdOnceExceptTheOnesNeverCreated) {
-    EXPECT_EQ(indexOf.size(), specs.size()) << "an id appears twice";
+    EXPECT_EQ(indexOf.size(), entries.size()) << "an id appears twice";
     const std::set<int> neverCreated = {1001, 1003, 1063, 1070, 1145, 1148, 1150, 1151, 1152, 1153};
     for (int id = kCloseButton; id < kHintLabel; ++id) {
         EXPECT_EQ(indexOf.count(id), neverCreated.count(id) ? 0u : 1u) << id;
     }
     EXPECT_EQ(indexOf.count(kHintLabel), 0u) << "the hint line comes after the lists";
-    EXPECT_EQ(HintLineSpec().id, kHintLabel);
-    EXPECT_EQ(specs.front().id, kCloseButton);
-    EXPECT_EQ(specs.back().id, kBackButton);
+    EXPECT_EQ(HintLineEntry().id, kHintLabel);
+    EXPECT_EQ(entries.front().id, kCloseButton);
+    EXPECT_EQ(entries.back().id, kBackButton);
 }
 
 TEST_F(ControlTableTest, SmallButtonsComeRightAfterWhatTheyOverlap) {
     for (int k = 0; k < 4; ++k) {
         const size_t button = indexOf.at(kFirstDeletePlanButton + k);
-        EXPECT_EQ(specs.at(button - 1).id, kFirstPlanTab + k);
+        EXPECT_EQ(entries.at(button - 1).id, kFirstPlanTab + k);
     }
     for (int m = 0; m < kBlockRows; ++m) {
-        EXPECT_EQ(specs.at(indexOf.at(SlotLabelId(m, 0)) - 1).id, kFirstBlockRowLabel + m);
+        EXPECT_EQ(entries.at(indexOf.at(SlotLabelId(m, 0)) - 1).id, kFirstBlockRowLabel + m);
         for (int n = 0; n < kSlotsPerRow; ++n) {
-            EXPECT_EQ(specs.at(indexOf.at(SlotRemoveButtonId(m, n)) - 1).id, SlotLabelId(m, n));
+            EXPECT_EQ(entries.at(indexOf.at(SlotRemoveButtonId(m, n)) - 1).id, SlotLabelId(m, n));
         }
     }
     // The two champion tabs: "all" first.
@@ -88,25 +88,25 @@ TEST_F(ControlTableTest, Rectangles) {
         {kBackButton, {380, 555, 470, 585}},
     };
     for (const Case& c : cases) {
-        const RECT& r = Spec(c.id).rect;
+        const RECT& r = Entry(c.id).rect;
         EXPECT_TRUE(r.left == c.rect.left && r.top == c.rect.top && r.right == c.rect.right &&
                     r.bottom == c.rect.bottom)
             << c.id << ": " << r.left << "," << r.top << " - " << r.right << "," << r.bottom;
     }
-    const RECT hint = HintLineSpec().rect;
+    const RECT hint = HintLineEntry().rect;
     EXPECT_EQ(hint.left, 500);
     EXPECT_EQ(hint.bottom, 301);
 }
 
 TEST_F(ControlTableTest, TabsFiltersAndHiddenParts) {
     for (int id = kFirstTypeFilter; id <= kLastTypeFilter; ++id) {
-        const ControlSpec& filter = Spec(id);
+        const ControlEntry& filter = Entry(id);
         EXPECT_EQ(filter.checkKind, 2) << id;
         EXPECT_TRUE(filter.disabled) << id << ": enabled only once loading has finished";
         EXPECT_EQ(filter.checked, id == kAllTypesFilter) << id;
     }
     const unsigned strings[] = {244, 245, 246, 247, 248, 249, 320, 250, 251, 252, 253, 254};
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(Spec(kFirstTypeFilter + i).textString, strings[i]) << i;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(Entry(kFirstTypeFilter + i).textString, strings[i]) << i;
 
     struct Group {
         int id, first, last;
@@ -121,21 +121,21 @@ TEST_F(ControlTableTest, TabsFiltersAndHiddenParts) {
         {1072, 1071, 1074, false},
     };
     for (const Group& g : groups) {
-        EXPECT_EQ(Spec(g.id).checkKind, 1) << g.id;
-        EXPECT_EQ(Spec(g.id).groupFirst, g.first) << g.id;
-        EXPECT_EQ(Spec(g.id).groupLast, g.last) << g.id;
-        EXPECT_EQ(Spec(g.id).checked, g.checked) << g.id;
+        EXPECT_EQ(Entry(g.id).checkKind, 1) << g.id;
+        EXPECT_EQ(Entry(g.id).groupFirst, g.first) << g.id;
+        EXPECT_EQ(Entry(g.id).groupLast, g.last) << g.id;
+        EXPECT_EQ(Entry(g.id).checked, g.checked) << g.id;
     }
 
     for (int id : {kSelectedItemPicture, 1040, 1050, kPortraitLabel, kCaptionLabel, kTypeLineLabel, 1082,
                    SlotLabelId(2, 3), SlotRemoveButtonId(2, 3), kApplyButton, kBackButton}) {
-        EXPECT_TRUE(Spec(id).hidden) << id;
+        EXPECT_TRUE(Entry(id).hidden) << id;
     }
     for (int id : {kCloseButton, kChampionHeader, kFirstTypeFilter, kAllChampionsTab, 1067, 1071, 1075, kNewPlanButton,
                    kSaveButton, kRevertButton}) {
-        EXPECT_FALSE(Spec(id).hidden) << id;
+        EXPECT_FALSE(Entry(id).hidden) << id;
     }
-    for (int id : {kSelectedItemPicture, 1035, 1060, SlotLabelId(1, 1)}) EXPECT_TRUE(Spec(id).pictureIsLink) << id;
+    for (int id : {kSelectedItemPicture, 1035, 1060, SlotLabelId(1, 1)}) EXPECT_TRUE(Entry(id).pictureIsLink) << id;
 }
 
 }  // namespace

@@ -135,16 +135,16 @@ TEST_F(MainWindowTest, FaceMatchesTheControlTable) {
     RECT region{};
     EXPECT_EQ(::GetWindowRgnBox(wnd, &region), COMPLEXREGION) << "corners cut";
 
-    std::vector<ControlSpec> specs = ControlsBeforeLists();
-    specs.push_back(HintLineSpec());
-    for (const ControlSpec& spec : specs) {
-        CUIControl* control = Control(spec.id);
-        ASSERT_NE(control, nullptr) << spec.id;
+    std::vector<ControlEntry> entries = ControlsBeforeLists();
+    entries.push_back(HintLineEntry());
+    for (const ControlEntry& entry : entries) {
+        CUIControl* control = Control(entry.id);
+        ASSERT_NE(control, nullptr) << entry.id;
         const RECT pos = control->GetPos();
-        EXPECT_TRUE(::EqualRect(&pos, &spec.rect)) << spec.id;
-        const std::optional<bool> shown = VisibleOnPage(spec.id, Page::Champions);
-        EXPECT_EQ(control->IsVisible(), shown.value_or(!spec.hidden)) << spec.id;
-        EXPECT_EQ(control->IsEnabled(), !spec.disabled) << spec.id;
+        EXPECT_TRUE(::EqualRect(&pos, &entry.rect)) << entry.id;
+        const std::optional<bool> shown = VisibleOnPage(entry.id, Page::Champions);
+        EXPECT_EQ(control->IsVisible(), shown.value_or(!entry.hidden)) << entry.id;
+        EXPECT_EQ(control->IsEnabled(), !entry.disabled) << entry.id;
     }
     EXPECT_TRUE(Checked(kAllTypesFilter));
     EXPECT_TRUE(Checked(kAllChampionsTab));

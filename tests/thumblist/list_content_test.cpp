@@ -32,9 +32,9 @@ TEST_F(ListContent, ContentHeightAndScrollRangeFollowTheEntryCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " entries, client height " << c.clientHeight);
-        GridSpec spec;
-        spec.clientHeight = c.clientHeight;
-        MakeList(spec);
+        GridShape shape;
+        shape.clientHeight = c.clientHeight;
+        MakeList(shape);
         Fill(c.count);
         EXPECT_EQ(list->GetContentHeight(), c.content);
         const SCROLLINFO info = BarInfo(list->GetHwnd());

@@ -91,10 +91,10 @@ void ListFixture::TearDown() {
     current_ = nullptr;
 }
 
-void ListFixture::MakeList(const GridSpec& spec, bool withSkin) {
-    grid = spec;
-    const int width = spec.clientWidth + kBarWidth;
-    parent = HostWindow(kParentOrigin, width + 2 * kListOrigin.x, spec.clientHeight + 2 * kListOrigin.y);
+void ListFixture::MakeList(const GridShape& shape, bool withSkin) {
+    grid = shape;
+    const int width = shape.clientWidth + kBarWidth;
+    parent = HostWindow(kParentOrigin, width + 2 * kListOrigin.x, shape.clientHeight + 2 * kListOrigin.y);
     SetHostHook(&ListFixture::ParentHook);
     ASSERT_NE(parent, nullptr);
 
@@ -103,11 +103,11 @@ void ListFixture::MakeList(const GridSpec& spec, bool withSkin) {
     list->SetScrollSkin(withSkin ? skin.get() : nullptr, kBarWidth, kArrowLength);
     list->SetBkColor(kBackground);
     list->SetHoverFocus(true);
-    const RECT rect{kListOrigin.x, kListOrigin.y, kListOrigin.x + width, kListOrigin.y + spec.clientHeight};
+    const RECT rect{kListOrigin.x, kListOrigin.y, kListOrigin.x + width, kListOrigin.y + shape.clientHeight};
     ASSERT_TRUE(list->Create(rect, parent, 0, scrollkit::kNotifySelf));
-    list->SetColumnCount(spec.columns);
-    list->SetItemSpace(spec.gapX, spec.gapY);
-    list->SetItemRect(0, 0, spec.cellWidth, spec.cellHeight);
+    list->SetColumnCount(shape.columns);
+    list->SetItemSpace(shape.gapX, shape.gapY);
+    list->SetItemRect(0, 0, shape.cellWidth, shape.cellHeight);
     Pump();
 }
 

@@ -41,7 +41,7 @@ struct Note {
 // Lets failures list the messages that did arrive.
 void PrintTo(const Note& note, std::ostream* os);
 
-struct GridSpec {
+struct GridShape {
     int cellWidth = 40;
     int cellHeight = 30;
     int gapX = 5;
@@ -68,7 +68,7 @@ protected:
 
     // Creates the parent and the list as the owner would: skin and colour, hover
     // focus, Create, then the grid settings.
-    void MakeList(const GridSpec& spec = GridSpec{}, bool withSkin = true);
+    void MakeList(const GridShape& shape = GridShape{}, bool withSkin = true);
     void Fill(int count);
 
     // Processes every pending message (posted notifications arrive here).
@@ -112,7 +112,7 @@ protected:
 
     HWND parent = nullptr;  // the program's host window, shared by all tests
     std::unique_ptr<CListThum> list;
-    GridSpec grid;
+    GridShape grid;
 
 private:
     static bool ParentHook(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -51,7 +51,7 @@ TEST_F(ListPaint, AnEmptyListIsAllBackground) {
 
 TEST_F(ListPaint, TheOverlayButtonShowsOnlyOnHotAndSelectedEntries) {
     // The item grid's geometry: frames 162 wide, the button at (139, 19)-(159, 39).
-    GridSpec items{162, 42, 6, 5, 2, 340, 200};
+    GridShape items{162, 42, 6, 5, 2, 340, 200};
     MakeList(items);
     list->EnableOverlay(true);
     list->SetOverlayRect(139, 19, 159, 39);
@@ -206,7 +206,7 @@ TEST_F(ScrollSkinDrawing, StagesAndBarsItDoesNotDrawAreAnsweredWithoutDrawing) {
 }
 
 TEST_F(ScrollSkinDrawing, WithoutASkinNoPartIsDrawnAndDefaultDrawingStaysOff) {
-    MakeList(GridSpec{}, /*withSkin=*/false);
+    MakeList(GridShape{}, /*withSkin=*/false);
     EXPECT_EQ(Draw(CDDS_ITEMPREPAINT, SB_VERT, SB_LINEUP, 0), CDRF_SKIPDEFAULT);
     EXPECT_EQ(At(kBarWidth / 2, kPartHeight / 2), kUntouched);
 }

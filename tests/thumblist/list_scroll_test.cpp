@@ -53,7 +53,7 @@ TEST_F(ListScroll, RequestsMoveByRowsOrToTheThumbAndStayInRange) {
 
 TEST_F(ListScroll, HorizontalRequestsUseTheContentWidthOnceARowIsFull) {
     // A client narrower than a full row: content width 4 x 45 - 5 + 1 = 176 in 150.
-    GridSpec narrow;
+    GridShape narrow;
     narrow.clientWidth = 150;
     list.reset();
     MakeList(narrow);
@@ -157,7 +157,7 @@ TEST_F(ListScroll, ArrowKeysMoveTheSelectionAndScrollOneRowWhenItLeavesTheVisibl
 
 TEST_F(ListScroll, PaintingAScrolledChampionGridDrawsOnlyTheVisibleRows) {
     list.reset();
-    GridSpec champions{72, 91, 5, 9, 10, 772, 500};
+    GridShape champions{72, 91, 5, 9, 10, 772, 500};
     MakeList(champions);
     Fill(170);
     ScrollTo(300);

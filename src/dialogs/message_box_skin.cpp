@@ -1,6 +1,7 @@
 #include "dialogs/message_box_skin.h"
 
 #include "dialogs/show_message_box.h"
+#include "uiframework/skin_dialog.h"
 #include "uiframework/skin_frame.h"
 
 MessageBoxSkin& TheMessageBoxSkin() {
@@ -60,4 +61,19 @@ void SetMsgBoxTextColor(COLORREF color) {
 
 void SetMsgBoxButtonSize(int width, int height) {
     TheMessageBoxSkin().buttonSize = SIZE{width, height};
+}
+
+void UseProgramMessageBoxSkin(HMODULE module) {
+    SetMsgBoxCloseOffset(0, 0);
+    SetMsgBoxButtonSize(86, 30);
+    SetMsgBoxButtonColors(0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0x8D7B70);
+    SetMsgBoxTitleHeight(30);
+    SetMsgBoxCorner(1);
+    SetMsgBoxMargin(25);
+    SetMsgBoxTitlePos(42, 8);
+    SetMsgBoxTitleColor(0xFFFFFF);
+    SetMsgBoxTextColor(0xFFFFFF);
+    SetMsgBoxTitleAlign(0);
+    SetMsgBoxTemplate(kSkinDialogTemplate);
+    SetMsgBoxModule(module);
 }

@@ -37,3 +37,8 @@ void SetMsgBoxButtonColors(COLORREF normal, COLORREF hot, COLORREF pushed, COLOR
 void SetMsgBoxTitleColor(COLORREF color);
 void SetMsgBoxTextColor(COLORREF color);
 void SetMsgBoxButtonSize(int width, int height);
+
+// The program's look for every box: white captions and texts on 86 × 30 buttons,
+// a 30-pixel caption strip, a one-pixel corner cut, built from the program's own
+// dialog template in module. Set once by the main window before any box can come up.
+void UseProgramMessageBoxSkin(HMODULE module);

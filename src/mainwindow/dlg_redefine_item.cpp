@@ -61,24 +61,9 @@ void CDlgRedefineItem::SkinFramework() {
     LoadPushButtonStrip(102, resourceModule_);
     LoadRadioGlyphStrip(351, resourceModule_);
     LoadCheckGlyphStrip(104, resourceModule_);
-    SkinMessageBoxes();
-}
-
-void CDlgRedefineItem::SkinMessageBoxes() {
     // Set once, before any question can come up; from here on SkinMessageBox
     // shows the program's own box instead of the system's.
-    SetMsgBoxCloseOffset(0, 0);
-    SetMsgBoxButtonSize(86, 30);
-    SetMsgBoxButtonColors(0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0x8D7B70);
-    SetMsgBoxTitleHeight(30);
-    SetMsgBoxCorner(1);
-    SetMsgBoxMargin(25);
-    SetMsgBoxTitlePos(42, 8);
-    SetMsgBoxTitleColor(0xFFFFFF);
-    SetMsgBoxTextColor(0xFFFFFF);
-    SetMsgBoxTitleAlign(0);
-    SetMsgBoxTemplate(kSkinDialogTemplate);
-    SetMsgBoxModule(resourceModule_);
+    UseProgramMessageBoxSkin(resourceModule_);
 }
 
 void CDlgRedefineItem::PlaceOverHostWindow() {

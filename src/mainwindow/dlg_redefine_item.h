@@ -142,7 +142,6 @@ public:
 private:
     // Creation.
     void SkinFramework();
-    void SkinMessageBoxes();
     void PlaceOverHostWindow();
     void CreateControl(const ControlEntry& entry);
     void CreateLists();

@@ -39,8 +39,7 @@ void UseProgramSkin(HMODULE resources) {
     LoadWindowBackgroundPicture(106, resources);
     LoadCloseButtonStrip(105, resources);
     LoadPushButtonStrip(102, resources);
-    SetMsgBoxTemplate(129);
-    SetMsgBoxModule(resources);
+    UseProgramMessageBoxSkin(resources);
 }
 
 void UseProgramLoop() {

@@ -20,9 +20,8 @@ HMODULE UseResources();
 // Set up once; the skinned dialogs register their own filters with the loop.
 void UseProgramLoop();
 
-// The framework's tables and the skin pictures the dialogs draw with (window
-// background, close strip, push buttons), and the program's dialog template as
-// the message box's.
+// The framework's tables, the skin pictures the dialogs draw with (window
+// background, close strip, push buttons) and the program's message-box look.
 void UseProgramSkin(HMODULE resources);
 
 // A visible top-level window that stands in for the main window; records the

@@ -76,22 +76,7 @@ void RunLoop() {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR commandLine, int) {
     GdiplusSession gdiplus;
     const HMODULE module = dialogs_test::UseResources();
-    FrameworkState::Get().FillTables();
-    LoadWindowBackgroundPicture(106, module);
-    LoadCloseButtonStrip(105, module);
-    LoadPushButtonStrip(102, module);
-    SetMsgBoxCloseOffset(0, 0);
-    SetMsgBoxButtonSize(86, 30);
-    SetMsgBoxButtonColors(0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0x8D7B70);
-    SetMsgBoxTitleHeight(30);
-    SetMsgBoxCorner(1);
-    SetMsgBoxMargin(25);
-    SetMsgBoxTitlePos(42, 8);
-    SetMsgBoxTitleColor(0xFFFFFF);
-    SetMsgBoxTextColor(0xFFFFFF);
-    SetMsgBoxTitleAlign(0);
-    SetMsgBoxTemplate(129);
-    SetMsgBoxModule(module);
+    dialogs_test::UseProgramSkin(module);
 
     wchar_t which[32] = {};
     int seconds = 5;

@@ -58,23 +58,8 @@ protected:
     void SetUp() override {
         module_ = dialogs_test::UseResources();
         dialogs_test::UseProgramLoop();
-        FrameworkState::Get().FillTables();
-        LoadWindowBackgroundPicture(106, module_);
-        LoadCloseButtonStrip(105, module_);
-        LoadPushButtonStrip(102, module_);
         // The main window's skin.
-        SetMsgBoxCloseOffset(0, 0);
-        SetMsgBoxButtonSize(86, 30);
-        SetMsgBoxButtonColors(0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0x8D7B70);
-        SetMsgBoxTitleHeight(30);
-        SetMsgBoxCorner(1);
-        SetMsgBoxMargin(25);
-        SetMsgBoxTitlePos(42, 8);
-        SetMsgBoxTitleColor(0xFFFFFF);
-        SetMsgBoxTextColor(0xFFFFFF);
-        SetMsgBoxTitleAlign(0);
-        SetMsgBoxTemplate(129);
-        SetMsgBoxModule(module_);
+        dialogs_test::UseProgramSkin(module_);
         ASSERT_TRUE(owner_.Open(kOwnerRect));
     }
 
@@ -262,7 +247,9 @@ TEST_F(MessageBoxTest, ReturnPressesTheOkButtonAndEscapeTheFirstCancelButton) {
                                           PressKey(c.key);
                                       }}});
         EXPECT_EQ(result, expected) << "style " << c.style << ", key " << c.key;
-        if (c.result == 0) EXPECT_TRUE(expected == IDNO || expected == IDCANCEL);
+        if (c.result == 0) {
+            EXPECT_TRUE(expected == IDNO || expected == IDCANCEL);
+        }
     }
 }
 

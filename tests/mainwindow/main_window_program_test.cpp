@@ -10,6 +10,7 @@
 
 #include "app/app_directory.h"
 #include "host_record.h"
+#include "hosted_program.h"
 #include "main_window_fixture.h"
 #include "test_support/temp_dir.h"
 
@@ -44,43 +45,23 @@ int CountFiles(const std::wstring& folder) {
     return count;
 }
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public ::testing::Test, protected HostedProgram {
 protected:
     void SetUp() override {
         ASSERT_TRUE(WriteChampionFixture(root.path()));
-        program = root.path() + L"program\\";
-        ASSERT_TRUE(::CreateDirectoryW(program.c_str(), nullptr));
-        ASSERT_TRUE(Copy(L"RecItem.exe", program + L"RecItem.exe"));
-        ASSERT_TRUE(Copy(L"Resources.dll", program + L"Resources.dll"));
         // The small catalogue: three items; the host folder's hero.xml gives the champions.
-        ASSERT_TRUE(Copy(L"PictureWorkerFixture.dll", program + L"CommRes.dll"));
+        ASSERT_TRUE(LayOutProgramAndHost(root.path(), L"PictureWorkerFixture.dll"));
         resources = ::LoadLibraryW((kBin + L"Resources.dll").c_str());
-        ASSERT_TRUE(record.IsOpen());
-        host = hostsim::CreateHostWindow(::GetModuleHandleW(nullptr));
-        ::SetWindowPos(host, nullptr, 20, 20, 900, 680, SWP_NOZORDER);
-        record.SetHostWindow(host);
-        record.SetHostDirectory(HostFolder(root.path()));
-        record.SetOwnWindowSlot(nullptr);
-        hostsim::WriteLocalInfo(HostFolder(root.path()), GameFolder(root.path()), L"NULL");
     }
     void TearDown() override {
-        if (process && ::WaitForSingleObject(process.Get(), 0) == WAIT_TIMEOUT) {
-            ::PostMessageW(tool, WM_SYSCOMMAND, SC_CLOSE, 0);
-            if (::WaitForSingleObject(process.Get(), 20000) != WAIT_OBJECT_0) ::TerminateProcess(process.Get(), 9);
-        }
-        record.SetHostWindow(nullptr);
-        // The host window ends this program's loop when destroyed: hide it instead.
-        ::ShowWindow(host, SW_HIDE);
-        ForgetQuit();
+        CloseProgramAndHost();
         if (resources) ::FreeLibrary(resources);
     }
 
     // Starts the program and waits until its window shows the whole grid.
     void Start(const std::wstring& argument = L"") {
-        process = hostsim::StartProcess(program + L"RecItem.exe", argument);
-        ASSERT_TRUE(process);
-        ASSERT_TRUE(PumpUntil([&] { return record.ToolWindow() && ::IsWindowVisible(record.ToolWindow()); }));
-        tool = record.ToolWindow();
+        ASSERT_TRUE(Launch(argument));
+        ASSERT_TRUE(WaitForToolWindow());
     }
     void StartAndLoad(const std::wstring& argument = L"") {
         Start(argument);
@@ -130,12 +111,7 @@ protected:
     std::wstring ChampionCache() const { return program + L"HeroBlue"; }
 
     test_support::TempDir root;
-    std::wstring program;
     HMODULE resources = nullptr;
-    hostsim::HostRecord record;
-    HWND host = nullptr;
-    platform::ScopedHandle process;
-    HWND tool = nullptr;
 };
 
 TEST_F(ProgramTest, TypeFiltersAndTabsListExactlyTheMatchingChampions) {
@@ -251,10 +227,11 @@ TEST_F(ProgramTest, PressingTheTopStripDragsTheWindowLeftOfTheCloseArea) {
         const POINT start = Screen(c.press);
         PointerTo(start);
         LeftButton(true);
-        // Under load the program may see the press late; moving on before it has
-        // entered the move loop would let the release arrive first. A press that
-        // should not move anything simply waits the deadline out.
-        WaitForMoveLoop(1500);
+        // Under load the program may see the press late (a hidden window can hold
+        // it two seconds under Wine); moving on before it has entered the move loop
+        // would let the release arrive first. A press that should not move anything
+        // simply waits the short deadline out.
+        WaitForMoveLoop(c.moves ? 15000 : 1500);
         PointerTo(POINT{start.x + 20, start.y + 15});
         PointerTo(POINT{start.x + 40, start.y + 30});
         LeftButton(false);

@@ -174,7 +174,9 @@ TEST(PlanSlotRulesTest, AddFillsTheFirstFreeSlotOfItsRows) {
     for (const Case& c : cases) {
         const std::optional<SlotPosition> free = FirstFreeSlot(slots, c.command);
         ASSERT_EQ(free.has_value(), c.slot.has_value()) << c.command;
-        if (free) EXPECT_EQ(std::make_pair(free->row, free->position), *c.slot) << c.command;
+        if (free) {
+            EXPECT_EQ(std::make_pair(free->row, free->position), *c.slot) << c.command;
+        }
     }
     // A stored 0 counts as free too.
     slots[0][5] = 0;

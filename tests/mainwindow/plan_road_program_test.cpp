@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "app/app_directory.h"
 #include "catalogue/champion_table.h"
 #include "gamefiles/item_set_json.h"
 #include "host_record.h"
+#include "hosted_program.h"
 #include "main_window_fixture.h"
 #include "plans/plan_store.h"
 #include "test_support/temp_dir.h"
@@ -18,8 +18,6 @@
 using namespace mainwindow_test;
 
 namespace {
-
-const std::wstring kBin = app::GetAppDirectory();
 
 // Client points of the plan page (the catalogue is the plan page tests' dozen items;
 // cell 0 of the item grid is item 1001, cell 6 item 2003).
@@ -30,34 +28,15 @@ POINT GridAddButton(int index) {
     return POINT{11 + (index % 2) * 168 + 149, 100 + (index / 2) * 47 + 29};
 }
 
-class PlanRoadTest : public ::testing::Test {
+class PlanRoadTest : public ::testing::Test, protected HostedProgram {
 protected:
     void SetUp() override {
         ASSERT_TRUE(WriteChampionFixture(root.path()));
         ASSERT_TRUE(::CreateDirectoryW((GameFolder(root.path()) + L"Game").c_str(), nullptr));
         ASSERT_TRUE(::CreateDirectoryW((GameFolder(root.path()) + L"Game\\DATA").c_str(), nullptr));
-        program = root.path() + L"program\\";
-        ASSERT_TRUE(::CreateDirectoryW(program.c_str(), nullptr));
-        for (const wchar_t* name : {L"RecItem.exe", L"Resources.dll"})
-            ASSERT_TRUE(::CopyFileW((kBin + name).c_str(), (program + name).c_str(), FALSE));
-        ASSERT_TRUE(::CopyFileW((kBin + L"PlanPageFixture.dll").c_str(), (program + L"CommRes.dll").c_str(), FALSE));
-        ASSERT_TRUE(record.IsOpen());
-        host = hostsim::CreateHostWindow(::GetModuleHandleW(nullptr));
-        ::SetWindowPos(host, nullptr, 20, 20, 900, 680, SWP_NOZORDER);
-        record.SetHostWindow(host);
-        record.SetHostDirectory(HostFolder(root.path()));
-        record.SetOwnWindowSlot(nullptr);
-        hostsim::WriteLocalInfo(HostFolder(root.path()), GameFolder(root.path()), L"NULL");
+        ASSERT_TRUE(LayOutProgramAndHost(root.path(), L"PlanPageFixture.dll"));
     }
-    void TearDown() override {
-        if (process && ::WaitForSingleObject(process.Get(), 0) == WAIT_TIMEOUT) {
-            ::PostMessageW(tool, WM_SYSCOMMAND, SC_CLOSE, 0);
-            if (::WaitForSingleObject(process.Get(), 20000) != WAIT_OBJECT_0) ::TerminateProcess(process.Get(), 9);
-        }
-        record.SetHostWindow(nullptr);
-        ::ShowWindow(host, SW_HIDE);
-        ForgetQuit();
-    }
+    void TearDown() override { CloseProgramAndHost(); }
 
     void Click(POINT client) {
         ClickAt(ClientToScreenPoint(tool, client));
@@ -90,19 +69,12 @@ protected:
     }
 
     test_support::TempDir root;
-    std::wstring program;
-    hostsim::HostRecord record;
-    HWND host = nullptr;
-    platform::ScopedHandle process;
-    HWND tool = nullptr;
 };
 
 TEST_F(PlanRoadTest, OwnPlanIsSavedAndAppliedExactlyAsShown) {
     // Ahri has no plan yet: the first item makes plan 1.
-    process = hostsim::StartProcess(program + L"RecItem.exe", L"Ahri");
-    ASSERT_TRUE(process);
-    ASSERT_TRUE(PumpUntil([&] { return record.ToolWindow() && ::IsWindowVisible(record.ToolWindow()); }));
-    tool = record.ToolWindow();
+    ASSERT_TRUE(Launch(L"Ahri"));
+    ASSERT_TRUE(WaitForToolWindow());
     ASSERT_TRUE(PumpUntil(
         [&] {
             return Distance(ScreenPixel(ClientToScreenPoint(tool, kPortraitLabelCentre)),

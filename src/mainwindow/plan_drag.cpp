@@ -39,7 +39,9 @@ void CDlgRedefineItem::StartItemDrag(WPARAM itemId, LPARAM pressPoint) {
     ::SetWindowPos(ghost->Handle(), nullptr, cursor.x - kGhostHalf, cursor.y - kGhostHalf, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ::ShowWindow(ghost->Handle(), SW_SHOWNOACTIVATE);
-    if (::GetAsyncKeyState(VK_LBUTTON) & 0x8000)
+    // The button as of the move being handled, not as of now: when the program runs
+    // behind the pointer the release is still queued, and it must reach the ghost.
+    if (::GetKeyState(VK_LBUTTON) & 0x8000)
         ::SendMessageW(ghost->Handle(), WM_LBUTTONDOWN, 0, MAKELPARAM(kGhostPress.x, kGhostPress.y));
 }
 

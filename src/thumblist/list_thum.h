@@ -100,6 +100,8 @@ private:
     void SelectIndex(int index);
     void PostHover(const ThumbItem& item);
     void SendHideHover();
+    bool DragWanted(WPARAM keys, POINT content) const;
+    void SendDragStart();
     void Notify(UINT msg, WPARAM wParam, LPARAM lParam, bool post);
 
     HWND wnd_ = nullptr;

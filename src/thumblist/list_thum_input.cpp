@@ -60,6 +60,7 @@ void CListThum::OnPointerMove(UINT msg, WPARAM keys, POINT client) {
     const bool forcedReport = msg == WM_THUMB_REHOVER;
     bool changed = false;
     bool overEntry = false;
+    bool overCell = false;
     for (const auto& entry : items_) {
         ThumbItem& item = *entry;
         if (!InCell(item, content)) {
@@ -88,25 +89,38 @@ void CListThum::OnPointerMove(UINT msg, WPARAM keys, POINT client) {
             item.state = kThumbHot;
             changed = true;
         }
-        if (drag_ && keys == MK_LBUTTON &&
-            (std::abs(content.x - pressPoint_.x) >= kDragDistance ||
-             std::abs(content.y - pressPoint_.y) >= kDragDistance)) {
-            const int pressed = HitTest(POINT{pressPoint_.x - scrollX_, pressPoint_.y - scrollY_});
-            if (pressed >= 0) Notify(WM_THUMB_DRAG, items_[pressed]->tag, static_cast<LPARAM>(-1), false);
-        }
+        overCell = true;
+        if (DragWanted(keys, content)) SendDragStart();
         if (client.x != lastHover_.x || client.y != lastHover_.y || forcedReport) {
             if (hoverNotify_) PostHover(item);
             lastHover_ = client;
         }
         if (hoverNotify_) overEntry = true;
     }
+    // A pointer that left the list in one jump (moves arriving late are merged into
+    // the last one) still drags the item pressed in it.
+    if (!overCell && ::GetCapture() == wnd_ && DragWanted(keys, content)) SendDragStart();
     if (changed) InvalidateAll();
     if (hoverNotify_ && !overEntry) SendHideHover();
+}
+
+bool CListThum::DragWanted(WPARAM keys, POINT content) const {
+    return drag_ && keys == MK_LBUTTON &&
+           (std::abs(content.x - pressPoint_.x) >= kDragDistance ||
+            std::abs(content.y - pressPoint_.y) >= kDragDistance);
+}
+
+void CListThum::SendDragStart() {
+    const int pressed = HitTest(POINT{pressPoint_.x - scrollX_, pressPoint_.y - scrollY_});
+    if (pressed >= 0) Notify(WM_THUMB_DRAG, items_[pressed]->tag, static_cast<LPARAM>(-1), false);
 }
 
 void CListThum::OnLeftDown(POINT client) {
     pressPoint_ = ToContent(client);
     const int hit = HitTest(client);
+    // Until the button comes up the moves are ours, wherever the pointer goes, so
+    // that a drag cannot slip out of the list before its first move is seen.
+    if (drag_ && hit >= 0) ::SetCapture(wnd_);
     if (hit >= 0 && overlay_) {
         ThumbItem& item = *items_[hit];
         if (InOverlay(item, pressPoint_)) {
@@ -130,6 +144,7 @@ void CListThum::SelectIndex(int index) {
 }
 
 void CListThum::OnLeftUp(POINT client) {
+    if (::GetCapture() == wnd_) ::ReleaseCapture();
     const POINT content = ToContent(client);
     for (int i = 0; i < GetItemCount(); ++i) {
         ThumbItem& item = *items_[i];

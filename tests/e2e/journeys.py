@@ -188,7 +188,7 @@ def edit_save_rename_apply(session):
 
     left, right = session.grab(plan_page.slot_rect(0, 0)), session.grab(plan_page.slot_rect(0, 1))
     plan_page.drag(session, plan_page.slot_point(0, 0), plan_page.slot_point(0, 1))
-    session.park_pointer()
+    plan_page.leave_slots(session)
     session.wait_until(lambda: difference(session.grab(plan_page.slot_rect(0, 0)), right) < 2
                        and difference(session.grab(plan_page.slot_rect(0, 1)), left) < 2,
                        "the two slots of the first block swapped", 20)

@@ -10,6 +10,8 @@ MY_PLANS_SOURCE = (582, 155)
 FIRST_PLAN_TAB = (415, 183)
 SAVE_BUTTON = (751, 518)
 APPLY_BUTTON = (740, 570)
+# Inside the window but over no slot, item or button: the champion's caption line.
+RESTING_POINT = (700, 100)
 BLOCK_TYPES = ("starting", "essential", "offensive", "defensive", "Consumables")
 # Plan codes: item ids as two base-64 digits.
 DIGITS = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_~"
@@ -61,6 +63,20 @@ def drag(session, from_client, to_client):
     for i in range(1, steps + 1):
         session.xdotool("mousemove", "--sync", x1, y0 + (y1 - y0) * i // steps)
     session.xdotool("mouseup", 1)
+
+
+def leave_slots(session):
+    """Moves the pointer off the slots across the window, then off the window. The
+    slot under the pointer shows its remove button and the tooltip hangs below it
+    until the window sees the pointer elsewhere; a jump straight off the window
+    would leave both showing in later screenshots. The window passes over a move
+    to the point it handled last, so each call rests at a point of its own."""
+    session.rests = getattr(session, "rests", 0) + 1
+    x, y = session.to_screen((RESTING_POINT[0] + session.rests % 40, RESTING_POINT[1]))
+    session.xdotool("mousemove", "--sync", x, y)
+    session.wait_until(lambda: not any(p["rect"][2] - p["rect"][0] == TOOLTIP_WIDTH
+                                       for p in popups(session).values()), "the tooltip hidden", 20)
+    session.park_pointer()
 
 
 def popups(session):
@@ -144,7 +160,7 @@ def drop_item(session, item_index, row, position):
     """Drags item `item_index` of the item grid into a slot; returns its item id."""
     empty = session.grab(slot_rect(row, position))
     drag(session, item_cell_point(item_index), slot_point(row, position))
-    session.park_pointer()
+    leave_slots(session)
     session.wait_until(lambda: difference(session.grab(slot_rect(row, position)), empty) > 4,
                        f"item {item_index} shown in slot {row},{position}", 20)
     return item_ids()[item_index]

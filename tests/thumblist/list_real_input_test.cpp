@@ -58,6 +58,27 @@ TEST_F(ListRealInput, PointerClickWheelAndKeysReachTheList) {
     EXPECT_EQ(Notes(WM_THUMB_HOVER).back().wParam, 0u);
 }
 
+TEST_F(ListRealInput, ADragStartsEvenWhenThePointerLeavesTheListInOneJump) {
+    // A program running behind the pointer sees one move where the hand made many:
+    // the first move it handles may already be far outside the list.
+    list->EnableDrag(true);
+    RealMoveTo(ClientToScreenPt(PointIn(5, 10, 10)));
+    RealButton(MOUSEEVENTF_LEFTDOWN);
+    ClearNotes();
+    RECT window{};
+    ::GetWindowRect(list->GetHwnd(), &window);
+    RealMoveTo(POINT{window.right + 150, window.bottom + 40});
+    const std::vector<Note> drags = Notes(WM_THUMB_DRAG);
+    ASSERT_FALSE(drags.empty()) << "the move outside the list must still reach it";
+    EXPECT_EQ(drags[0].wParam, TagOf(5));
+    EXPECT_EQ(drags[0].lParam, -1);
+
+    // Released out there: no click, and the pointer is free again.
+    RealButton(MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(Notes(WM_THUMB_CLICK).empty());
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
 TEST_F(ListRealInput, TheSkinnedBarScrollsTheList) {
     // Down arrow: one row.
     RealMoveTo(OnBar(8, grid.clientHeight - 5));

@@ -10,8 +10,11 @@
 //   one category switch in the item browser (click on a category tab until the
 //     item grid has repainted).
 // "Ready" is what a player sees: the main window is visible and its loading overlay
-// is gone (the window drops it once the type filters are enabled). The program is
-// watched through window enumeration only; it writes no log.
+// has left the screen (the window hides and then destroys it once the type filters
+// are enabled). Under Wine with no window manager, hiding a window the manager
+// would own waits two seconds for an answer that never comes, so the overlay is
+// destroyed that much later; that moment is reported on its own line. The program
+// is watched through window enumeration only; it writes no log.
 // Usage: startup_bench [--rounds N] [--steps N] [--game <game folder with a trailing \>]
 // Run from the build's bin folder under Wine: tools/bench.sh does.
 // clang-format off
@@ -72,10 +75,18 @@ struct Bench {
 struct Start {
     platform::ScopedHandle process;
     HWND tool = nullptr;
-    double shownMilliseconds = -1;  // until the main window is visible
-    double milliseconds = -1;       // until ready
+    double shownMilliseconds = -1;        // until the main window is visible
+    double milliseconds = -1;             // until ready
+    double overlayGoneMilliseconds = -1;  // until the overlay window is destroyed
     double peakMegabytes = 0;
 };
+
+// The main window is on the screen and its loading overlay no longer is.
+bool OverlayOffScreen(HWND tool) {
+    if (!tool || !::IsWindowVisible(tool)) return false;
+    HWND overlay = hostsim::FindLoadingOverlay(tool);
+    return !overlay || !::IsWindowVisible(overlay);
+}
 
 Start StartToReady(Bench& bench) {
     Start start;
@@ -84,10 +95,10 @@ Start StartToReady(Bench& bench) {
     start.process = hostsim::StartProcess(bench.folder + L"RecItem.exe", L"");
     if (!start.process) return start;
     while (!hostsim::IsToolReady(bench.record.ToolWindow())) {
-        if (start.shownMilliseconds < 0) {
-            HWND tool = bench.record.ToolWindow();
-            if (tool && ::IsWindowVisible(tool)) start.shownMilliseconds = MillisecondsSince(begin);
-        }
+        HWND tool = bench.record.ToolWindow();
+        if (start.shownMilliseconds < 0 && tool && ::IsWindowVisible(tool))
+            start.shownMilliseconds = MillisecondsSince(begin);
+        if (start.milliseconds < 0 && OverlayOffScreen(tool)) start.milliseconds = MillisecondsSince(begin);
         if (::WaitForSingleObject(start.process.Get(), 0) == WAIT_OBJECT_0) return start;
         if (MillisecondsSince(begin) > kReadyTimeoutMs) return start;
         Pump();
@@ -95,7 +106,8 @@ Start StartToReady(Bench& bench) {
         // threads then wait behind; 10 ms is fine enough for starts of seconds.
         ::Sleep(10);
     }
-    start.milliseconds = MillisecondsSince(begin);
+    start.overlayGoneMilliseconds = MillisecondsSince(begin);
+    if (start.milliseconds < 0) start.milliseconds = start.overlayGoneMilliseconds;
     if (start.shownMilliseconds < 0) start.shownMilliseconds = start.milliseconds;
     start.tool = bench.record.ToolWindow();
     PROCESS_MEMORY_COUNTERS counters{sizeof(counters)};
@@ -263,7 +275,7 @@ int wmain(int argc, wchar_t** argv) {
     hostsim::WriteLocalInfo(bench.hostDir, bench.gamePath, L"NULL");
 
     struct Series {
-        std::vector<double> ready, shown;
+        std::vector<double> ready, shown, overlayGone;
     } cold, warm;
     std::vector<double> coldFloor, warmFloor, peak, scroll, scrollFloor, category, emptyStart;
     size_t cachedFiles = 0;
@@ -271,13 +283,14 @@ int wmain(int argc, wchar_t** argv) {
     // never got there.
     auto startAndRecord = [&](Series& series, const wchar_t* what, int round, Start& start) {
         start = StartToReady(bench);
-        if (start.milliseconds < 0) {
+        if (start.overlayGoneMilliseconds < 0) {
             std::fwprintf(stderr, L"the program never became ready (%ls start, round %d)\n", what, round + 1);
             CloseTool(start);
             return false;
         }
         series.ready.push_back(start.milliseconds);
         series.shown.push_back(start.shownMilliseconds);
+        series.overlayGone.push_back(start.overlayGoneMilliseconds);
         return true;
     };
     for (int round = 0; round < rounds; ++round) {
@@ -311,6 +324,8 @@ int wmain(int argc, wchar_t** argv) {
     std::wprintf(
         L"main window shown after %.0f ms (warm), %.0f ms (cold); an empty program starts and ends in %.0f ms\n",
         Median(warm.shown), Median(cold.shown), Median(emptyStart));
+    std::wprintf(L"loading overlay destroyed after %.0f ms (warm), %.0f ms (cold)\n", Median(warm.overlayGone),
+                 Median(cold.overlayGone));
     std::wprintf(L"%-22ls %9.1f MB (peak working set once ready, warm start)\n", L"peak working set", Median(peak));
 
     ::DestroyWindow(bench.host);

@@ -32,6 +32,10 @@ void CDlgMask::Close() {
     ::KillTimer(Handle(), kSpinTimerId);
     ::ShowWindow(Handle(), SW_HIDE);
     DestroyWindow();
+    // The context goes first: the section is selected into it.
+    backdropDc_.Reset();
+    backdrop_.Reset();
+    backdropBits_ = nullptr;
 }
 
 LRESULT CDlgMask::OnCreate(UINT, WPARAM, LPARAM, BOOL&) {
@@ -56,10 +60,12 @@ void CDlgMask::Redraw() {
     if (width <= 0 || height <= 0) return;
 
     platform::ScopedGetDc windowDc(wnd);
+    if (!EnsureBackdrop(windowDc.Get(), width, height)) return;
     platform::ScopedMemoryDc memoryDc(::CreateCompatibleDC(windowDc.Get()));
     if (!memoryDc) return;
     const HGDIOBJ original = ::GetCurrentObject(memoryDc.Get(), OBJ_BITMAP);
-    platform::ScopedBitmap frame = DrawLoadingFrame(memoryDc.Get(), width, height, mask_.get(), spinner_.get(), angle_);
+    platform::ScopedBitmap frame =
+        DrawSpinnerOverBackdrop(memoryDc.Get(), width, height, backdropBits_, spinner_.get(), angle_);
     if (frame) {
         POINT topLeft{client.left, client.top};
         ::ClientToScreen(wnd, &topLeft);
@@ -72,4 +78,14 @@ void CDlgMask::Redraw() {
     }
     // The section can only be deleted once it is no longer selected.
     ::SelectObject(memoryDc.Get(), original);
+}
+
+bool CDlgMask::EnsureBackdrop(HDC windowDc, int width, int height) {
+    if (backdrop_ && backdropSize_.cx == width && backdropSize_.cy == height) return true;
+    backdropDc_.Reset(::CreateCompatibleDC(windowDc));
+    if (!backdropDc_) return false;
+    backdrop_ = DrawLoadingBackdrop(backdropDc_.Get(), width, height, mask_.get(), &backdropBits_);
+    backdropSize_ = SIZE{width, height};
+    if (backdrop_) ::GdiFlush();
+    return static_cast<bool>(backdrop_);
 }

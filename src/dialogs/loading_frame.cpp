@@ -1,5 +1,7 @@
 #include "dialogs/loading_frame.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr wchar_t kLoadingText[] = L"正在载入请稍等...";
@@ -27,8 +29,10 @@ float NextSpinnerAngle(float angle) {
     return angle <= 0.0f ? kSpinnerStartAngle : angle;
 }
 
-platform::ScopedBitmap DrawLoadingFrame(HDC memoryDc, int width, int height, Gdiplus::Image* mask,
-                                        Gdiplus::Image* spinner, float angle, void** bits) {
+namespace {
+
+// A fresh, cleared width x height 32-bit section selected into memoryDc.
+platform::ScopedBitmap NewFrameSection(HDC memoryDc, int width, int height, void** bits) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
@@ -38,22 +42,59 @@ platform::ScopedBitmap DrawLoadingFrame(HDC memoryDc, int width, int height, Gdi
     info.bmiHeader.biCompression = BI_RGB;
     void* pixels = nullptr;
     platform::ScopedBitmap section(::CreateDIBSection(memoryDc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
-    if (bits) *bits = pixels;
-    if (!section) return section;
-    ::SelectObject(memoryDc, section.Get());
+    if (bits) *bits = section ? pixels : nullptr;
+    if (section) ::SelectObject(memoryDc, section.Get());
+    return section;
+}
 
-    Gdiplus::Graphics graphics(memoryDc);
+void DrawBackdrop(Gdiplus::Graphics& graphics, Gdiplus::Image* mask) {
     if (mask) {
         graphics.DrawImage(mask, 0, 0, static_cast<INT>(mask->GetWidth()), static_cast<INT>(mask->GetHeight()));
     }
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     DrawLoadingText(graphics);
-    if (spinner) {
-        graphics.RotateTransform(angle, Gdiplus::MatrixOrderAppend);
-        graphics.TranslateTransform(static_cast<Gdiplus::REAL>(width / 2), static_cast<Gdiplus::REAL>(height / 2),
-                                    Gdiplus::MatrixOrderAppend);
-        graphics.DrawImage(spinner, kSpinnerBox);
-        graphics.ResetTransform();
-    }
+}
+
+void DrawSpinner(Gdiplus::Graphics& graphics, int width, int height, Gdiplus::Image* spinner, float angle) {
+    if (!spinner) return;
+    graphics.RotateTransform(angle, Gdiplus::MatrixOrderAppend);
+    graphics.TranslateTransform(static_cast<Gdiplus::REAL>(width / 2), static_cast<Gdiplus::REAL>(height / 2),
+                                Gdiplus::MatrixOrderAppend);
+    graphics.DrawImage(spinner, kSpinnerBox);
+    graphics.ResetTransform();
+}
+
+}  // namespace
+
+platform::ScopedBitmap DrawLoadingFrame(HDC memoryDc, int width, int height, Gdiplus::Image* mask,
+                                        Gdiplus::Image* spinner, float angle, void** bits) {
+    platform::ScopedBitmap section = NewFrameSection(memoryDc, width, height, bits);
+    if (!section) return section;
+    Gdiplus::Graphics graphics(memoryDc);
+    DrawBackdrop(graphics, mask);
+    DrawSpinner(graphics, width, height, spinner, angle);
+    return section;
+}
+
+platform::ScopedBitmap DrawLoadingBackdrop(HDC memoryDc, int width, int height, Gdiplus::Image* mask, void** bits) {
+    platform::ScopedBitmap section = NewFrameSection(memoryDc, width, height, bits);
+    if (!section) return section;
+    Gdiplus::Graphics graphics(memoryDc);
+    DrawBackdrop(graphics, mask);
+    return section;
+}
+
+platform::ScopedBitmap DrawSpinnerOverBackdrop(HDC memoryDc, int width, int height, const void* backdropBits,
+                                               Gdiplus::Image* spinner, float angle, void** bits) {
+    void* pixels = nullptr;
+    platform::ScopedBitmap section = NewFrameSection(memoryDc, width, height, &pixels);
+    if (bits) *bits = pixels;
+    if (!section) return section;
+    ::GdiFlush();
+    std::memcpy(pixels, backdropBits, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    Gdiplus::Graphics graphics(memoryDc);
+    // The same settings the backdrop was drawn with, so the frame matches a whole redraw.
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    DrawSpinner(graphics, width, height, spinner, angle);
     return section;
 }

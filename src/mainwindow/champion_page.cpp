@@ -1,5 +1,6 @@
 // The champion page: type filters and tabs, the champion grid, opening a
 // champion on the plan page, and following champion select.
+#include <utility>
 #include <vector>
 
 #include "app/local_info.h"
@@ -48,19 +49,14 @@ void CDlgRedefineItem::FillChampionGrid() {
         const catalogue::Picture picture = ReadPicture(entry.second->picture);
         item.picture = ClonePicture(picture.get());
     }
-    championGrid_->SetItems(entries);
+    championGrid_->SetItems(std::move(entries));
 }
 
 void CDlgRedefineItem::ChampionsReadyToShow() {
     FilterChampions();
-    if (championGrid_) {
-        championGrid_->DeleteAllItems();
-        for (const auto& entry : filteredChampions_) {
-            const catalogue::Picture picture = ReadPicture(entry.second->picture);
-            championGrid_->AddItem(entry.second->Name.c_str(), TagOf(entry.second), picture.get(), nullptr, L"", L"",
-                                   L"");
-        }
-    }
+    // One fill rather than an add per champion: every add redraws the scroll bar of
+    // the grid on the screen.
+    FillChampionGrid();
     championsReady_ = true;
     FinishLoading();
 }

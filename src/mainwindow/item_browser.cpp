@@ -1,5 +1,8 @@
 // The item browser on the left of the plan page: the item grid, its category
 // and tag filters, and choosing an item.
+#include <utility>
+#include <vector>
+
 #include "catalogue/item_picture_number.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
@@ -13,6 +16,21 @@ namespace mainwindow {
 namespace {
 constexpr unsigned kPriceString = 342;
 constexpr wchar_t kGridPriceCaption[] = L"价格";
+
+// A grid entry for the item: its strip as far as the worker has made it, its icon,
+// and the three texts.
+ThumbItem ItemCell(const catalogue::ItemInfo& item, HMODULE pictures, std::wstring priceText) {
+    ThumbItem cell;
+    cell.tag = static_cast<UINT_PTR>(item.id);
+    // A worker may still be writing pictures: take what is there now.
+    cell.picture = ClonePicture(ReadPicture(item.picture).get());
+    std::unique_ptr<Gdiplus::Bitmap> icon;
+    if (LoadJpgPicture(icon, catalogue::ItemPictureNumber(item.id), pictures)) cell.extraPicture = std::move(icon);
+    cell.text1 = item.name;
+    cell.text2 = item.description;
+    cell.text3 = std::move(priceText);
+    return cell;
+}
 }  // namespace
 
 std::wstring CDlgRedefineItem::PriceLine(const catalogue::ItemInfo& item) const {
@@ -21,14 +39,12 @@ std::wstring CDlgRedefineItem::PriceLine(const catalogue::ItemInfo& item) const 
 
 void CDlgRedefineItem::ItemsReadyToShow() {
     if (itemGrid_) {
-        for (const auto& entry : items_) {
-            const catalogue::ItemInfo& item = *entry.second;
-            std::unique_ptr<Gdiplus::Bitmap> icon;
-            LoadJpgPicture(icon, catalogue::ItemPictureNumber(item.id), resourceModule_);
-            const catalogue::Picture strip = ReadPicture(item.picture);
-            itemGrid_->AddItem(L"", static_cast<UINT_PTR>(item.id), strip.get(), icon.get(), item.name,
-                               item.description, PriceLine(item));
-        }
+        // Every item, in one fill: each single add would update the grid's scroll bar.
+        std::vector<ThumbItem> entries;
+        entries.reserve(items_.size());
+        for (const auto& entry : items_)
+            entries.push_back(ItemCell(*entry.second, resourceModule_, PriceLine(*entry.second)));
+        itemGrid_->SetItems(std::move(entries));
     }
     itemsReady_ = true;
     FinishLoading();
@@ -83,21 +99,10 @@ void CDlgRedefineItem::FillItemGrid() {
     for (const auto& entry : filteredItems_) {
         const catalogue::ItemInfo& item = *entry.second;
         if (!item.shown) continue;
-        ThumbItem cell;
-        cell.tag = static_cast<UINT_PTR>(item.id);
-        // A worker may still be writing pictures: take what is there now.
-        const catalogue::Picture strip = ReadPicture(item.picture);
-        cell.picture = ClonePicture(strip.get());
-        std::unique_ptr<Gdiplus::Bitmap> icon;
-        if (LoadJpgPicture(icon, catalogue::ItemPictureNumber(item.id), resourceModule_)) {
-            cell.extraPicture = std::move(icon);
-        }
-        cell.text1 = item.name;
-        cell.text2 = item.description;
-        cell.text3 = std::wstring(kGridPriceCaption) + L": " + std::to_wstring(item.price);
-        entries.push_back(std::move(cell));
+        entries.push_back(
+            ItemCell(item, resourceModule_, std::wstring(kGridPriceCaption) + L": " + std::to_wstring(item.price)));
     }
-    itemGrid_->SetItems(entries);
+    itemGrid_->SetItems(std::move(entries));
 }
 
 void CDlgRedefineItem::ItemChosen(WPARAM itemId) {

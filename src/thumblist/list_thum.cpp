@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <new>
+#include <utility>
 
 #include "thumblist/scroll_kit.h"
 
@@ -108,22 +109,12 @@ bool CListThum::AppendEntry(std::unique_ptr<ThumbItem> item) {
     }
 }
 
-void CListThum::SetItems(const std::vector<ThumbItem>& items) {
+void CListThum::SetItems(std::vector<ThumbItem>&& items) {
     DeleteAllItems();
     try {
         items_.reserve(items.size());
-        for (const ThumbItem& source : items) {
-            auto item = std::make_unique<ThumbItem>();
-            item->picture = ClonePicture(source.picture.get());
-            item->extraPicture = ClonePicture(source.extraPicture.get());
-            item->text1 = source.text1;
-            item->text2 = source.text2;
-            item->text3 = source.text3;
-            item->tag = source.tag;
-            item->SetCaption(source.caption);
-            item->state = source.state;
-            item->overlayState = source.overlayState;
-            if (!AppendEntry(std::move(item))) break;
+        for (ThumbItem& source : items) {
+            if (!AppendEntry(std::make_unique<ThumbItem>(std::move(source)))) break;
         }
     } catch (const std::bad_alloc&) {
         // Keep what was appended; the list stays consistent.
@@ -131,6 +122,28 @@ void CListThum::SetItems(const std::vector<ThumbItem>& items) {
     UpdateContentSize();
     UpdateScrollInfo();
     InvalidateAll();
+}
+
+void CListThum::SetItems(const std::vector<ThumbItem>& items) {
+    std::vector<ThumbItem> copies;
+    try {
+        copies.reserve(items.size());
+        for (const ThumbItem& source : items) {
+            ThumbItem& copy = copies.emplace_back();
+            copy.picture = ClonePicture(source.picture.get());
+            copy.extraPicture = ClonePicture(source.extraPicture.get());
+            copy.text1 = source.text1;
+            copy.text2 = source.text2;
+            copy.text3 = source.text3;
+            copy.tag = source.tag;
+            copy.SetCaption(source.caption);
+            copy.state = source.state;
+            copy.overlayState = source.overlayState;
+        }
+    } catch (const std::bad_alloc&) {
+        // Keep what was copied; the list stays consistent.
+    }
+    SetItems(std::move(copies));
 }
 
 bool CListThum::AddItem(const wchar_t* caption, UINT_PTR tag, Gdiplus::Image* picture, Gdiplus::Image* extraPicture,

@@ -49,6 +49,9 @@ public:
 
     // Replaces every entry with copies of `items` (pictures cloned).
     void SetItems(const std::vector<ThumbItem>& items);
+    // Replaces every entry with `items` themselves: their pictures move into the
+    // list instead of being cloned.
+    void SetItems(std::vector<ThumbItem>&& items);
     // Appends an entry; the pictures are cloned, the caller keeps its own.
     bool AddItem(const wchar_t* caption, UINT_PTR tag, Gdiplus::Image* picture, Gdiplus::Image* extraPicture,
                  const std::wstring& text1, const std::wstring& text2, const std::wstring& text3);

@@ -43,10 +43,17 @@ protected:
 
     // BGRA pixels, top row first.
     std::vector<DWORD> Draw(Gdiplus::Image* mask, Gdiplus::Image* spinner, float angle) {
+        return DrawWith(
+            [&](HDC dc, void** bits) { return DrawLoadingFrame(dc, kWidth, kHeight, mask, spinner, angle, bits); });
+    }
+
+    // The pixels of the section `draw` makes in a memory context, top row first.
+    template <typename DrawFrame>
+    std::vector<DWORD> DrawWith(DrawFrame draw) {
         platform::ScopedMemoryDc dc(::CreateCompatibleDC(nullptr));
         const HGDIOBJ original = ::GetCurrentObject(dc.Get(), OBJ_BITMAP);
         void* bits = nullptr;
-        platform::ScopedBitmap section = DrawLoadingFrame(dc.Get(), kWidth, kHeight, mask, spinner, angle, &bits);
+        platform::ScopedBitmap section = draw(dc.Get(), &bits);
         std::vector<DWORD> pixels;
         if (section && bits) {
             ::GdiFlush();
@@ -118,6 +125,33 @@ TEST_F(LoadingFrameTest, MissingPicturesLeaveTheirPartsOutButTheTextIsDrawn) {
     const std::vector<DWORD> spinnerOnly = Draw(nullptr, spinner_.get(), 180);
     EXPECT_EQ(CountOpaque(spinnerOnly, kCorner), 0);
     EXPECT_GT(CountOpaque(spinnerOnly, kSpinnerArea), 100);
+}
+
+TEST_F(LoadingFrameTest, ASpinnerOverTheBackdropGivesTheFrameOfAWholeRedraw) {
+    // The overlay draws the mask and text once and each tick only the spinner.
+    struct Case {
+        bool mask, spinner;
+        float angle;
+    } const cases[] = {{true, true, 360}, {true, true, 324}, {true, true, 36}, {false, true, 180}, {true, false, 72}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mask " << c.mask << " spinner " << c.spinner << " angle " << c.angle);
+        Gdiplus::Image* mask = c.mask ? mask_.get() : nullptr;
+        Gdiplus::Image* spinner = c.spinner ? spinner_.get() : nullptr;
+        const std::vector<DWORD> whole = Draw(mask, spinner, c.angle);
+
+        platform::ScopedMemoryDc backdropDc(::CreateCompatibleDC(nullptr));
+        const HGDIOBJ backdropOriginal = ::GetCurrentObject(backdropDc.Get(), OBJ_BITMAP);
+        void* backdropBits = nullptr;
+        platform::ScopedBitmap backdrop = DrawLoadingBackdrop(backdropDc.Get(), kWidth, kHeight, mask, &backdropBits);
+        ASSERT_TRUE(backdrop && backdropBits);
+        ::GdiFlush();
+        const std::vector<DWORD> cached = DrawWith([&](HDC dc, void** bits) {
+            return DrawSpinnerOverBackdrop(dc, kWidth, kHeight, backdropBits, spinner, c.angle, bits);
+        });
+        ::SelectObject(backdropDc.Get(), backdropOriginal);
+        ASSERT_EQ(cached.size(), whole.size());
+        EXPECT_EQ(CountDifferent(cached, whole, RECT{0, 0, kWidth, kHeight}), 0);
+    }
 }
 
 TEST_F(LoadingFrameTest, TextBoxIsFixedWhateverTheOverlaySize) {

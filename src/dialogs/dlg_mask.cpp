@@ -32,10 +32,7 @@ void CDlgMask::Close() {
     ::KillTimer(Handle(), kSpinTimerId);
     ::ShowWindow(Handle(), SW_HIDE);
     DestroyWindow();
-    // The context goes first: the section is selected into it.
-    backdropDc_.Reset();
-    backdrop_.Reset();
-    backdropBits_ = nullptr;
+    frames_.Release();
 }
 
 LRESULT CDlgMask::OnCreate(UINT, WPARAM, LPARAM, BOOL&) {
@@ -60,32 +57,25 @@ void CDlgMask::Redraw() {
     if (width <= 0 || height <= 0) return;
 
     platform::ScopedGetDc windowDc(wnd);
-    if (!EnsureBackdrop(windowDc.Get(), width, height)) return;
-    platform::ScopedMemoryDc memoryDc(::CreateCompatibleDC(windowDc.Get()));
-    if (!memoryDc) return;
-    const HGDIOBJ original = ::GetCurrentObject(memoryDc.Get(), OBJ_BITMAP);
-    platform::ScopedBitmap frame =
-        DrawSpinnerOverBackdrop(memoryDc.Get(), width, height, backdropBits_, spinner_.get(), angle_);
-    if (frame) {
-        POINT topLeft{client.left, client.top};
-        ::ClientToScreen(wnd, &topLeft);
-        const LONG_PTR exStyle = ::GetWindowLongPtrW(wnd, GWL_EXSTYLE);
-        if (!(exStyle & WS_EX_LAYERED)) ::SetWindowLongPtrW(wnd, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
-        SIZE size{width, height};
-        POINT source{0, 0};
-        BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        ::UpdateLayeredWindow(wnd, windowDc.Get(), &topLeft, &size, memoryDc.Get(), &source, 0, &blend, ULW_ALPHA);
-    }
-    // The section can only be deleted once it is no longer selected.
-    ::SelectObject(memoryDc.Get(), original);
-}
-
-bool CDlgMask::EnsureBackdrop(HDC windowDc, int width, int height) {
-    if (backdrop_ && backdropSize_.cx == width && backdropSize_.cy == height) return true;
-    backdropDc_.Reset(::CreateCompatibleDC(windowDc));
-    if (!backdropDc_) return false;
-    backdrop_ = DrawLoadingBackdrop(backdropDc_.Get(), width, height, mask_.get(), &backdropBits_);
-    backdropSize_ = SIZE{width, height};
-    if (backdrop_) ::GdiFlush();
-    return static_cast<bool>(backdrop_);
+    if (!frames_.Prepare(windowDc.Get(), width, height, mask_.get())) return;
+    // Only the spinner's square changes from one tick to the next, and only that
+    // part is handed over again.
+    const RECT changed = frames_.DrawSpinnerFrame(spinner_.get(), angle_);
+    POINT topLeft{client.left, client.top};
+    ::ClientToScreen(wnd, &topLeft);
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(wnd, GWL_EXSTYLE);
+    if (!(exStyle & WS_EX_LAYERED)) ::SetWindowLongPtrW(wnd, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+    SIZE size{width, height};
+    POINT source{0, 0};
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    UPDATELAYEREDWINDOWINFO update{sizeof(update)};
+    update.hdcDst = windowDc.Get();
+    update.pptDst = &topLeft;
+    update.psize = &size;
+    update.hdcSrc = frames_.FrameDc();
+    update.pptSrc = &source;
+    update.pblend = &blend;
+    update.dwFlags = ULW_ALPHA;
+    update.prcDirty = &changed;
+    ::UpdateLayeredWindowIndirect(wnd, &update);
 }

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/scoped_win.h"
+#include "dialogs/loading_frame.h"
 #include "platform/window/window_impl.h"
 #include "uiframework/gdiplus_include.h"
 #include "uiframework/gdiplus_session.h"
@@ -43,18 +43,11 @@ private:
     LRESULT OnCreate(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
     LRESULT OnTimer(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
     void Redraw();
-    // Draws the mask and text once for this size; false when that failed.
-    bool EnsureBackdrop(HDC windowDc, int width, int height);
 
     // Declared first: the pictures must go while GDI+ still runs.
     GdiplusSession gdiplus_;
     std::unique_ptr<Gdiplus::Bitmap> mask_;
     std::unique_ptr<Gdiplus::Bitmap> spinner_;
     float angle_;
-    // The unchanging part of every frame. The section is declared before the
-    // context it stays selected into, so that it outlives it.
-    platform::ScopedBitmap backdrop_;
-    platform::ScopedMemoryDc backdropDc_;
-    void* backdropBits_ = nullptr;
-    SIZE backdropSize_{0, 0};
+    LoadingFrames frames_;
 };

@@ -76,25 +76,66 @@ platform::ScopedBitmap DrawLoadingFrame(HDC memoryDc, int width, int height, Gdi
     return section;
 }
 
-platform::ScopedBitmap DrawLoadingBackdrop(HDC memoryDc, int width, int height, Gdiplus::Image* mask, void** bits) {
-    platform::ScopedBitmap section = NewFrameSection(memoryDc, width, height, bits);
-    if (!section) return section;
-    Gdiplus::Graphics graphics(memoryDc);
-    DrawBackdrop(graphics, mask);
-    return section;
+bool LoadingFrames::Prepare(HDC compatibleDc, int width, int height, Gdiplus::Image* mask) {
+    if (frame_ && size_.cx == width && size_.cy == height) return true;
+    Release();
+    backdropDc_.Reset(::CreateCompatibleDC(compatibleDc));
+    frameDc_.Reset(::CreateCompatibleDC(compatibleDc));
+    if (!backdropDc_ || !frameDc_) return false;
+    void* backdropBits = nullptr;
+    backdrop_ = NewFrameSection(backdropDc_.Get(), width, height, &backdropBits);
+    frame_ = NewFrameSection(frameDc_.Get(), width, height, &frameBits_);
+    if (!backdrop_ || !frame_) {
+        Release();
+        return false;
+    }
+    backdropBits_ = static_cast<const BYTE*>(backdropBits);
+    size_ = SIZE{width, height};
+    {
+        Gdiplus::Graphics graphics(backdropDc_.Get());
+        DrawBackdrop(graphics, mask);
+    }
+    ::GdiFlush();
+    std::memcpy(frameBits_, backdropBits_, RowBytes() * static_cast<size_t>(height));
+    drawn_ = false;
+    return true;
 }
 
-platform::ScopedBitmap DrawSpinnerOverBackdrop(HDC memoryDc, int width, int height, const void* backdropBits,
-                                               Gdiplus::Image* spinner, float angle, void** bits) {
-    void* pixels = nullptr;
-    platform::ScopedBitmap section = NewFrameSection(memoryDc, width, height, &pixels);
-    if (bits) *bits = pixels;
-    if (!section) return section;
+RECT LoadingFrames::DrawSpinnerFrame(Gdiplus::Image* spinner, float angle) {
+    const RECT whole{0, 0, size_.cx, size_.cy};
+    if (!frame_) return RECT{};
+    // Around the centre, wide enough for the spinner's box at any angle.
+    RECT square{size_.cx / 2 - kSpinnerReach, size_.cy / 2 - kSpinnerReach, size_.cx / 2 + kSpinnerReach,
+                size_.cy / 2 + kSpinnerReach};
+    ::IntersectRect(&square, &square, &whole);
     ::GdiFlush();
-    std::memcpy(pixels, backdropBits, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    Gdiplus::Graphics graphics(memoryDc);
-    // The same settings the backdrop was drawn with, so the frame matches a whole redraw.
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    DrawSpinner(graphics, width, height, spinner, angle);
-    return section;
+    // The section is bottom-up: row y of the picture is row height - 1 - y in memory.
+    const size_t offset = static_cast<size_t>(square.left) * 4;
+    const size_t length = static_cast<size_t>(square.right - square.left) * 4;
+    for (int y = square.top; y < square.bottom; ++y) {
+        const size_t row = static_cast<size_t>(size_.cy - 1 - y) * RowBytes();
+        std::memcpy(static_cast<BYTE*>(frameBits_) + row + offset, backdropBits_ + row + offset, length);
+    }
+    {
+        Gdiplus::Graphics graphics(frameDc_.Get());
+        // The settings the backdrop's last step left, as in a whole redraw.
+        graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+        DrawSpinner(graphics, size_.cx, size_.cy, spinner, angle);
+    }
+    ::GdiFlush();
+    const bool first = !drawn_;
+    drawn_ = true;
+    return first ? whole : square;
+}
+
+void LoadingFrames::Release() {
+    // Each context goes before its section, which stays selected into it.
+    frameDc_.Reset();
+    frame_.Reset();
+    backdropDc_.Reset();
+    backdrop_.Reset();
+    frameBits_ = nullptr;
+    backdropBits_ = nullptr;
+    size_ = SIZE{0, 0};
+    drawn_ = false;
 }

@@ -1,8 +1,7 @@
 // One frame of the loading overlay: the mask picture, the loading text and the
 // spinner turned to an angle, drawn with GDI+ into a fresh 32-bit DIB section
 // whose alpha channel decides how much of the window below shows through. The
-// overlay draws the unchanging mask and text once (the backdrop) and each tick
-// only the spinner over a copy of it, which gives the same pixels.
+// overlay makes its frames with LoadingFrames, which gives the same pixels.
 #pragma once
 #include <windows.h>
 
@@ -24,11 +23,39 @@ constexpr int kSpinnerStepDegrees = 36;
 platform::ScopedBitmap DrawLoadingFrame(HDC memoryDc, int width, int height, Gdiplus::Image* mask,
                                         Gdiplus::Image* spinner, float angle, void** bits = nullptr);
 
-// Steps of DrawLoadingFrame without the spinner, into a new section selected into
-// memoryDc; bits receives its pixels.
-platform::ScopedBitmap DrawLoadingBackdrop(HDC memoryDc, int width, int height, Gdiplus::Image* mask, void** bits);
+// The overlay's frames, made cheaply: the mask and text are drawn once (the
+// backdrop) into a section of their own and copied into the frame section; each
+// tick then only puts the backdrop back under the spinner and draws the spinner
+// at its new angle. Every frame has the pixels DrawLoadingFrame gives.
+class LoadingFrames {
+public:
+    // Half the side of the square around the centre that the spinner's box covers
+    // at any angle (its corners lie about 44 pixels out).
+    static constexpr int kSpinnerReach = 46;
 
-// The same frame as DrawLoadingFrame, made from a copy of a backdrop of the same
-// size (its pixels) with the spinner drawn over it.
-platform::ScopedBitmap DrawSpinnerOverBackdrop(HDC memoryDc, int width, int height, const void* backdropBits,
-                                               Gdiplus::Image* spinner, float angle, void** bits = nullptr);
+    // Makes the backdrop and the frame for this size (again only when the size
+    // changed); false when that failed.
+    bool Prepare(HDC compatibleDc, int width, int height, Gdiplus::Image* mask);
+    // Draws the spinner at `angle` into the frame; answers the part of it that
+    // changed since the previous frame (the whole frame the first time).
+    RECT DrawSpinnerFrame(Gdiplus::Image* spinner, float angle);
+    // The frame, selected into its memory context; its pixels are bottom-up rows
+    // of BGRA.
+    HDC FrameDc() const { return frameDc_.Get(); }
+    const void* FrameBits() const { return frameBits_; }
+    void Release();
+
+private:
+    size_t RowBytes() const { return static_cast<size_t>(size_.cx) * 4; }
+
+    // Each section is declared before the context it stays selected into, so that
+    // it outlives it.
+    platform::ScopedBitmap backdrop_;
+    platform::ScopedMemoryDc backdropDc_;
+    platform::ScopedBitmap frame_;
+    platform::ScopedMemoryDc frameDc_;
+    const BYTE* backdropBits_ = nullptr;
+    void* frameBits_ = nullptr;
+    SIZE size_{0, 0};
+    bool drawn_ = false;
+};

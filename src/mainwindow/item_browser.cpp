@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/item_picture_number.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
 #include "mainwindow/item_filters.h"
@@ -17,15 +16,15 @@ namespace {
 constexpr unsigned kPriceString = 342;
 constexpr wchar_t kGridPriceCaption[] = L"价格";
 
-// A grid entry for the item: its strip as far as the worker has made it, its icon,
-// and the three texts.
-ThumbItem ItemCell(const catalogue::ItemInfo& item, HMODULE pictures, std::wstring priceText) {
+// A grid entry for the item: its strip as far as the worker has made it and the
+// three texts. The entry carries no second picture: the grid never draws one and
+// nothing reads it back, and decoding every item's own picture for it took a
+// large part of the start and of each category switch.
+ThumbItem ItemCell(const catalogue::ItemInfo& item, std::wstring priceText) {
     ThumbItem cell;
     cell.tag = static_cast<UINT_PTR>(item.id);
     // A worker may still be writing pictures: take what is there now.
     cell.picture = ClonePicture(ReadPicture(item.picture).get());
-    std::unique_ptr<Gdiplus::Bitmap> icon;
-    if (LoadJpgPicture(icon, catalogue::ItemPictureNumber(item.id), pictures)) cell.extraPicture = std::move(icon);
     cell.text1 = item.name;
     cell.text2 = item.description;
     cell.text3 = std::move(priceText);
@@ -42,8 +41,7 @@ void CDlgRedefineItem::ItemsReadyToShow() {
         // Every item, in one fill: each single add would update the grid's scroll bar.
         std::vector<ThumbItem> entries;
         entries.reserve(items_.size());
-        for (const auto& entry : items_)
-            entries.push_back(ItemCell(*entry.second, resourceModule_, PriceLine(*entry.second)));
+        for (const auto& entry : items_) entries.push_back(ItemCell(*entry.second, PriceLine(*entry.second)));
         itemGrid_->SetItems(std::move(entries));
     }
     itemsReady_ = true;
@@ -99,8 +97,7 @@ void CDlgRedefineItem::FillItemGrid() {
     for (const auto& entry : filteredItems_) {
         const catalogue::ItemInfo& item = *entry.second;
         if (!item.shown) continue;
-        entries.push_back(
-            ItemCell(item, resourceModule_, std::wstring(kGridPriceCaption) + L": " + std::to_wstring(item.price)));
+        entries.push_back(ItemCell(item, std::wstring(kGridPriceCaption) + L": " + std::to_wstring(item.price)));
     }
     itemGrid_->SetItems(std::move(entries));
 }

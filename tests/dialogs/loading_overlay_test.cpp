@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -55,15 +56,19 @@ protected:
         void* bits = nullptr;
         platform::ScopedBitmap section = draw(dc.Get(), &bits);
         std::vector<DWORD> pixels;
-        if (section && bits) {
-            ::GdiFlush();
-            const auto* rows = static_cast<const DWORD*>(bits);
-            pixels.resize(static_cast<size_t>(kWidth) * kHeight);
-            // The section is bottom-up.
-            for (int y = 0; y < kHeight; ++y)
-                std::copy(rows + (kHeight - 1 - y) * kWidth, rows + (kHeight - y) * kWidth, &pixels[y * kWidth]);
-        }
+        if (section && bits) pixels = TopDown(bits);
         ::SelectObject(dc.Get(), original);
+        return pixels;
+    }
+
+    // A kWidth x kHeight section's bottom-up rows, top row first.
+    static std::vector<DWORD> TopDown(const void* bits) {
+        if (!bits) return {};
+        ::GdiFlush();
+        const auto* rows = static_cast<const DWORD*>(bits);
+        std::vector<DWORD> pixels(static_cast<size_t>(kWidth) * kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            std::copy(rows + (kHeight - 1 - y) * kWidth, rows + (kHeight - y) * kWidth, &pixels[y * kWidth]);
         return pixels;
     }
 
@@ -127,30 +132,34 @@ TEST_F(LoadingFrameTest, MissingPicturesLeaveTheirPartsOutButTheTextIsDrawn) {
     EXPECT_GT(CountOpaque(spinnerOnly, kSpinnerArea), 100);
 }
 
-TEST_F(LoadingFrameTest, ASpinnerOverTheBackdropGivesTheFrameOfAWholeRedraw) {
-    // The overlay draws the mask and text once and each tick only the spinner.
+TEST_F(LoadingFrameTest, FramesMadeTickByTickEqualWholeRedrawsAndOnlyTheSpinnersSquareChanges) {
+    // The overlay draws the mask and text once and then, tick after tick, only
+    // puts the spinner's square back and draws the spinner again.
     struct Case {
         bool mask, spinner;
-        float angle;
-    } const cases[] = {{true, true, 360}, {true, true, 324}, {true, true, 36}, {false, true, 180}, {true, false, 72}};
+    } const cases[] = {{true, true}, {false, true}, {true, false}};
+    const float angles[] = {360, 324, 288, 36, 360};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mask " << c.mask << " spinner " << c.spinner << " angle " << c.angle);
         Gdiplus::Image* mask = c.mask ? mask_.get() : nullptr;
         Gdiplus::Image* spinner = c.spinner ? spinner_.get() : nullptr;
-        const std::vector<DWORD> whole = Draw(mask, spinner, c.angle);
-
-        platform::ScopedMemoryDc backdropDc(::CreateCompatibleDC(nullptr));
-        const HGDIOBJ backdropOriginal = ::GetCurrentObject(backdropDc.Get(), OBJ_BITMAP);
-        void* backdropBits = nullptr;
-        platform::ScopedBitmap backdrop = DrawLoadingBackdrop(backdropDc.Get(), kWidth, kHeight, mask, &backdropBits);
-        ASSERT_TRUE(backdrop && backdropBits);
-        ::GdiFlush();
-        const std::vector<DWORD> cached = DrawWith([&](HDC dc, void** bits) {
-            return DrawSpinnerOverBackdrop(dc, kWidth, kHeight, backdropBits, spinner, c.angle, bits);
-        });
-        ::SelectObject(backdropDc.Get(), backdropOriginal);
-        ASSERT_EQ(cached.size(), whole.size());
-        EXPECT_EQ(CountDifferent(cached, whole, RECT{0, 0, kWidth, kHeight}), 0);
+        platform::ScopedMemoryDc screenLike(::CreateCompatibleDC(nullptr));
+        LoadingFrames frames;
+        ASSERT_TRUE(frames.Prepare(screenLike.Get(), kWidth, kHeight, mask));
+        for (size_t tick = 0; tick < std::size(angles); ++tick) {
+            SCOPED_TRACE(testing::Message() << "mask " << c.mask << " spinner " << c.spinner << " tick " << tick);
+            const RECT changed = frames.DrawSpinnerFrame(spinner, angles[tick]);
+            const RECT expected = tick == 0
+                                      ? RECT{0, 0, kWidth, kHeight}
+                                      : RECT{400 - LoadingFrames::kSpinnerReach, 300 - LoadingFrames::kSpinnerReach,
+                                             400 + LoadingFrames::kSpinnerReach, 300 + LoadingFrames::kSpinnerReach};
+            EXPECT_TRUE(::EqualRect(&changed, &expected));
+            const std::vector<DWORD> whole = Draw(mask, spinner, angles[tick]);
+            const std::vector<DWORD> made = TopDown(frames.FrameBits());
+            ASSERT_EQ(made.size(), whole.size());
+            EXPECT_EQ(CountDifferent(made, whole, RECT{0, 0, kWidth, kHeight}), 0);
+        }
+        frames.Release();
+        EXPECT_EQ(frames.FrameDc(), nullptr);
     }
 }
 

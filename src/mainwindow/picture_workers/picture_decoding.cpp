@@ -45,13 +45,16 @@ std::unique_ptr<Gdiplus::Bitmap> OwnedCopy(Gdiplus::Bitmap& decoded) {
     if (Gdiplus::IsIndexedPixelFormat(format) || format == PixelFormatUndefined) format = PixelFormat32bppARGB;
     auto copy = std::make_unique<Gdiplus::Bitmap>(width, height, format);
     if (copy->GetLastStatus() != Gdiplus::Ok) return nullptr;
-    Gdiplus::Graphics graphics(copy.get());
-    if (graphics.GetLastStatus() != Gdiplus::Ok) return nullptr;
-    graphics.SetCompositingMode(Gdiplus::CompositingModeSourceCopy);
-    if (graphics.DrawImage(&decoded, Gdiplus::Rect(0, 0, width, height), 0, 0, width, height, Gdiplus::UnitPixel) !=
-        Gdiplus::Ok) {
-        return nullptr;
-    }
+    Gdiplus::Rect whole(0, 0, width, height);
+    Gdiplus::BitmapData target{};
+    if (copy->LockBits(&whole, Gdiplus::ImageLockModeWrite, format, &target) != Gdiplus::Ok) return nullptr;
+    // The decoded pixels go straight into the copy's memory: one pass, no drawing.
+    Gdiplus::BitmapData source = target;
+    const bool copied = decoded.LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                                         format, &source) == Gdiplus::Ok;
+    if (copied) decoded.UnlockBits(&source);
+    copy->UnlockBits(&target);
+    if (!copied) return nullptr;
     return copy;
 }
 

@@ -45,9 +45,9 @@ void CDlgRedefineItem::FillChampionGrid() {
         ThumbItem& item = entries[i++];
         item.SetCaption(entry.second->Name.c_str());
         item.tag = TagOf(entry.second);
-        // A worker may still be writing pictures: take what is there now.
-        const catalogue::Picture picture = ReadPicture(entry.second->picture);
-        item.picture = ClonePicture(picture.get());
+        // A worker may still be writing pictures: take what is there now (shared,
+        // as in the item grid).
+        item.picture = ReadPicture(entry.second->picture);
     }
     championGrid_->SetItems(std::move(entries));
 }

@@ -23,8 +23,10 @@ constexpr wchar_t kGridPriceCaption[] = L"价格";
 ThumbItem ItemCell(const catalogue::ItemInfo& item, std::wstring priceText) {
     ThumbItem cell;
     cell.tag = static_cast<UINT_PTR>(item.id);
-    // A worker may still be writing pictures: take what is there now.
-    cell.picture = ClonePicture(ReadPicture(item.picture).get());
+    // A worker may still be writing pictures: take what is there now. The grid
+    // shares the strip: a published strip is never changed, and a clone of each
+    // strip on every fill cost more than the rest of the fill.
+    cell.picture = ReadPicture(item.picture);
     cell.text1 = item.name;
     cell.text2 = item.description;
     cell.text3 = std::move(priceText);

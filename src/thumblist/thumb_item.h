@@ -29,7 +29,9 @@ struct ThumbItem {
     static constexpr std::size_t kCaptionCapacity = 128;
 
     // Strip of four equal frames side by side, frame k for state k; may be null.
-    std::unique_ptr<Gdiplus::Image> picture;
+    // The list only reads it, so an owner may hand over a picture it keeps using
+    // itself, as long as it does not change it (the list's own copies are clones).
+    std::shared_ptr<Gdiplus::Image> picture;
     // Carried for the owner, never drawn.
     std::unique_ptr<Gdiplus::Image> extraPicture;
     std::wstring text1;

@@ -181,8 +181,10 @@ def edit_save_rename_apply(session):
     session.start_host()
     session.wait_ready()
     plan_page.open_my_plans(session, 0)
+    # Item 3 of the grid has one component and several items it builds into.
+    plan_page.show_item_details(session, 3)
     first = plan_page.drop_item(session, 0, 0, 0)
-    second = plan_page.drop_item(session, 1, 0, 1)
+    second = plan_page.drop_item(session, 1, 0, 1, shot="drag-in-progress")
     third = plan_page.drop_item(session, 2, 1, 0)
     session.screenshot("three-items")
 

@@ -10,6 +10,8 @@ MY_PLANS_SOURCE = (582, 155)
 FIRST_PLAN_TAB = (415, 183)
 SAVE_BUTTON = (751, 518)
 APPLY_BUTTON = (740, 570)
+# The picture of the chosen item, the root of its recipe tree.
+ITEM_DETAILS_ROOT = (168, 460, 208, 500)
 # Inside the window but over no slot, item or button: the champion's caption line.
 RESTING_POINT = (700, 100)
 BLOCK_TYPES = ("starting", "essential", "offensive", "defensive", "Consumables")
@@ -49,8 +51,9 @@ def add_item(session, item_index, row, position):
     return item_ids()[item_index]
 
 
-def drag(session, from_client, to_client):
-    """Presses, moves in steps as a hand does, and releases."""
+def drag(session, from_client, to_client, shot=None):
+    """Presses, moves in steps as a hand does, and releases; with `shot`, takes a
+    screenshot of that name with the button still down, once the ghost shows."""
     state = session.state()
     x0, y0 = session.to_screen(from_client, state)
     x1, y1 = session.to_screen(to_client, state)
@@ -62,6 +65,11 @@ def drag(session, from_client, to_client):
         session.xdotool("mousemove", "--sync", x0 + (x1 - x0) * i // steps, y0)
     for i in range(1, steps + 1):
         session.xdotool("mousemove", "--sync", x1, y0 + (y1 - y0) * i // steps)
+    if shot:
+        session.wait_until(lambda: any(p["rect"][2] - p["rect"][0] == GHOST_SIZE
+                                       and p["rect"][3] - p["rect"][1] == GHOST_SIZE
+                                       for p in popups(session).values()), "the drag ghost shown", 10)
+        session.screenshot(shot, settle_seconds=2)
     session.xdotool("mouseup", 1)
 
 
@@ -84,6 +92,7 @@ def popups(session):
 
 
 TOOLTIP_WIDTH = 251
+GHOST_SIZE = 48
 
 
 def wait_for_popup(session, before, what, min_size=(0, 0), max_size=(10000, 10000)):
@@ -156,10 +165,23 @@ def open_my_plans(session, champion_index):
     session.screenshot("my-plans")
 
 
-def drop_item(session, item_index, row, position):
+def show_item_details(session, item_index):
+    """Clicks an item of the item grid and rests on it: its details (picture, recipe
+    tree and the lines between) show below the grid and its tooltip beside it."""
+    root = session.grab(ITEM_DETAILS_ROOT)
+    session.click(item_cell_point(item_index))
+    session.wait_until(lambda: difference(session.grab(ITEM_DETAILS_ROOT), root) > 4,
+                       f"the details of item {item_index}", 20)
+    session.wait_until(lambda: any(p["rect"][2] - p["rect"][0] == TOOLTIP_WIDTH for p in popups(session).values()),
+                       "the item tooltip", 20)
+    session.screenshot("item-details-and-tooltip")
+    leave_slots(session)
+
+
+def drop_item(session, item_index, row, position, shot=None):
     """Drags item `item_index` of the item grid into a slot; returns its item id."""
     empty = session.grab(slot_rect(row, position))
-    drag(session, item_cell_point(item_index), slot_point(row, position))
+    drag(session, item_cell_point(item_index), slot_point(row, position), shot)
     leave_slots(session)
     session.wait_until(lambda: difference(session.grab(slot_rect(row, position)), empty) > 4,
                        f"item {item_index} shown in slot {row},{position}", 20)

@@ -65,7 +65,9 @@ double ComposeAndEncode(HMODULE pictures, const std::wstring& gamePath, const ca
     return milliseconds;
 }
 
-double DecodeCachedStrips(const std::wstring& cacheDirectory, size_t* count) {
+namespace {
+
+std::vector<std::wstring> CachedStripFiles(const std::wstring& cacheDirectory) {
     std::vector<std::wstring> files;
     for (const std::wstring& folder :
          {mainwindow::ItemCacheFolderPath(cacheDirectory), mainwindow::ChampionCacheFolderPath(cacheDirectory)}) {
@@ -76,14 +78,50 @@ double DecodeCachedStrips(const std::wstring& cacheDirectory, size_t* count) {
         while (::FindNextFileW(find, &found));
         ::FindClose(find);
     }
-    if (count) *count = files.size();
-    const Clock::time_point start = Clock::now();
-    for (const std::wstring& file : files) {
-        Gdiplus::Bitmap bitmap(file.c_str());
+    return files;
+}
+
+// Files first, first + step, ... decoded with their pixels read once.
+void DecodeEvery(const std::vector<std::wstring>& files, size_t first, size_t step) {
+    for (size_t i = first; i < files.size(); i += step) {
+        Gdiplus::Bitmap bitmap(files[i].c_str());
         Gdiplus::Rect whole(0, 0, static_cast<INT>(bitmap.GetWidth()), static_cast<INT>(bitmap.GetHeight()));
         Gdiplus::BitmapData data;
         if (bitmap.LockBits(&whole, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) == Gdiplus::Ok)
             bitmap.UnlockBits(&data);
+    }
+}
+
+struct DecodeShare {
+    const std::vector<std::wstring>* files;
+    size_t first;
+};
+
+DWORD WINAPI DecodeShareThread(void* argument) {
+    const DecodeShare& share = *static_cast<DecodeShare*>(argument);
+    DecodeEvery(*share.files, share.first, 2);
+    return 0;
+}
+
+}  // namespace
+
+double DecodeCachedStrips(const std::wstring& cacheDirectory, size_t* count) {
+    const std::vector<std::wstring> files = CachedStripFiles(cacheDirectory);
+    if (count) *count = files.size();
+    const Clock::time_point start = Clock::now();
+    DecodeEvery(files, 0, 1);
+    return MillisecondsSince(start);
+}
+
+double DecodeCachedStripsOnTwoThreads(const std::wstring& cacheDirectory) {
+    const std::vector<std::wstring> files = CachedStripFiles(cacheDirectory);
+    DecodeShare shares[2] = {{&files, 0}, {&files, 1}};
+    const Clock::time_point start = Clock::now();
+    HANDLE second = ::CreateThread(nullptr, 0, DecodeShareThread, &shares[1], 0, nullptr);
+    DecodeEvery(files, 0, second ? 2 : 1);
+    if (second) {
+        ::WaitForSingleObject(second, INFINITE);
+        ::CloseHandle(second);
     }
     return MillisecondsSince(start);
 }

@@ -31,4 +31,8 @@ double ComposeAndEncode(HMODULE pictures, const std::wstring& gamePath, const ca
 // decoder has really run. Returns milliseconds; `count` gets the number of files.
 double DecodeCachedStrips(const std::wstring& cacheDirectory, size_t* count = nullptr);
 
+// The same decoding split between two threads (every other file each), to show how
+// much two threads decoding at once gain on this system. Returns milliseconds.
+double DecodeCachedStripsOnTwoThreads(const std::wstring& cacheDirectory);
+
 }  // namespace bench

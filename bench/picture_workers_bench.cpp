@@ -147,7 +147,7 @@ int wmain(int argc, wchar_t** argv) {
     catalogue::LoadChampionTable(tables.champions, catalogue::kChampionDataResource, setup.catalogue, L"");
     const double loadMilliseconds = MillisecondsSince(loadStart);
 
-    std::vector<double> coldWorkers, coldBaseline, warmWorkers, warmBaseline;
+    std::vector<double> coldWorkers, coldBaseline, warmWorkers, warmBaseline, warmTwoThreads;
     WorkerRun cold, warm;
     for (int round = 0; round < rounds; ++round) {
         ClearCache(setup);
@@ -158,6 +158,7 @@ int wmain(int argc, wchar_t** argv) {
         warm = RunWorkers(setup);
         warmWorkers.push_back(warm.milliseconds);
         warmBaseline.push_back(bench::DecodeCachedStrips(setup.cache));
+        warmTwoThreads.push_back(bench::DecodeCachedStripsOnTwoThreads(setup.cache));
     }
     if (!keep.empty()) {
         for (const wchar_t* folder : {mainwindow::kItemCacheFolder, mainwindow::kChampionCacheFolder})
@@ -180,6 +181,9 @@ int wmain(int argc, wchar_t** argv) {
                  coldW / coldB);
     std::wprintf(L"warm (filled caches): workers %8.1f ms | decode only         %8.1f ms | ratio %.2f\n", warmW, warmB,
                  warmW / warmB);
+    // What two threads decoding at once gain here bounds what the two workers can.
+    std::wprintf(L"decoding the cached strips on two threads: %.1f ms (%.2f of one thread)\n", Median(warmTwoThreads),
+                 Median(warmTwoThreads) / warmB);
 
     ::FreeLibrary(setup.catalogue);
     ::FreeLibrary(setup.pictures);

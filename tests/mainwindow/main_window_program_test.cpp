@@ -13,6 +13,7 @@
 #include "hosted_program.h"
 #include "main_window_fixture.h"
 #include "test_support/temp_dir.h"
+#include "tool_windows.h"
 
 using namespace mainwindow_test;
 
@@ -67,6 +68,10 @@ protected:
         Start(argument);
         ASSERT_TRUE(PumpUntil([&] { return ShowsChampions(KeysWithCodes(L"")); }, 60000))
             << "the grid never showed every champion";
+        // The grid shows through the overlay before the overlay is gone: Wine without
+        // a window manager keeps a hidden window on the screen up to two seconds, and
+        // a press there lands on the overlay, not on the window under it.
+        ASSERT_TRUE(PumpUntil([&] { return hostsim::IsToolReady(tool); }, 30000)) << "the loading overlay never went";
     }
 
     POINT Screen(POINT client) { return ClientToScreenPoint(tool, client); }

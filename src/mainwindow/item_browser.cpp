@@ -20,6 +20,11 @@ constexpr wchar_t kGridPriceCaption[] = L"价格";
 // three texts. The entry carries no second picture: the grid never draws one and
 // nothing reads it back, and decoding every item's own picture for it took a
 // large part of the start and of each category switch.
+// "<caption>: <price>", the third text of a grid entry and the tooltip's price line.
+std::wstring PriceText(const std::wstring& caption, const catalogue::ItemInfo& item) {
+    return caption + L": " + std::to_wstring(item.price);
+}
+
 ThumbItem ItemCell(const catalogue::ItemInfo& item, std::wstring priceText) {
     ThumbItem cell;
     cell.tag = static_cast<UINT_PTR>(item.id);
@@ -35,7 +40,7 @@ ThumbItem ItemCell(const catalogue::ItemInfo& item, std::wstring priceText) {
 }  // namespace
 
 std::wstring CDlgRedefineItem::PriceLine(const catalogue::ItemInfo& item) const {
-    return ResourceString(kPriceString) + L": " + std::to_wstring(item.price);
+    return PriceText(ResourceString(kPriceString), item);
 }
 
 void CDlgRedefineItem::ItemsReadyToShow() {
@@ -43,7 +48,9 @@ void CDlgRedefineItem::ItemsReadyToShow() {
         // Every item, in one fill: each single add would update the grid's scroll bar.
         std::vector<ThumbItem> entries;
         entries.reserve(items_.size());
-        for (const auto& entry : items_) entries.push_back(ItemCell(*entry.second, PriceLine(*entry.second)));
+        const std::wstring priceCaption = ResourceString(kPriceString);
+        for (const auto& entry : items_)
+            entries.push_back(ItemCell(*entry.second, PriceText(priceCaption, *entry.second)));
         itemGrid_->SetItems(std::move(entries));
     }
     itemsReady_ = true;
@@ -95,11 +102,12 @@ void CDlgRedefineItem::SelectItemTagFilter(int tabId) {
 
 void CDlgRedefineItem::FillItemGrid() {
     if (!itemGrid_) return;
+    const std::wstring priceCaption = kGridPriceCaption;
     std::vector<ThumbItem> entries;
     for (const auto& entry : filteredItems_) {
         const catalogue::ItemInfo& item = *entry.second;
         if (!item.shown) continue;
-        entries.push_back(ItemCell(item, std::wstring(kGridPriceCaption) + L": " + std::to_wstring(item.price)));
+        entries.push_back(ItemCell(item, PriceText(priceCaption, item)));
     }
     itemGrid_->SetItems(std::move(entries));
 }

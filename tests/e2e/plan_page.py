@@ -66,9 +66,7 @@ def drag(session, from_client, to_client, shot=None):
     for i in range(1, steps + 1):
         session.xdotool("mousemove", "--sync", x1, y0 + (y1 - y0) * i // steps)
     if shot:
-        session.wait_until(lambda: any(p["rect"][2] - p["rect"][0] == GHOST_SIZE
-                                       and p["rect"][3] - p["rect"][1] == GHOST_SIZE
-                                       for p in popups(session).values()), "the drag ghost shown", 10)
+        session.wait_until(lambda: shows_popup(session, GHOST_SIZE, GHOST_SIZE), "the drag ghost shown", 10)
         session.screenshot(shot, settle_seconds=2)
     session.xdotool("mouseup", 1)
 
@@ -82,13 +80,20 @@ def leave_slots(session):
     session.rests = getattr(session, "rests", 0) + 1
     x, y = session.to_screen((RESTING_POINT[0] + session.rests % 40, RESTING_POINT[1]))
     session.xdotool("mousemove", "--sync", x, y)
-    session.wait_until(lambda: not any(p["rect"][2] - p["rect"][0] == TOOLTIP_WIDTH
-                                       for p in popups(session).values()), "the tooltip hidden", 20)
+    session.wait_until(lambda: not shows_popup(session, TOOLTIP_WIDTH), "the tooltip hidden", 20)
     session.park_pointer()
 
 
 def popups(session):
     return {p["handle"]: p for p in session.state()["popups"] if p["visible"]}
+
+
+def shows_popup(session, width, height=None):
+    """Whether a visible popup has this width (and height, when given)."""
+    for left, top, right, bottom in (p["rect"] for p in popups(session).values()):
+        if right - left == width and (height is None or bottom - top == height):
+            return True
+    return False
 
 
 TOOLTIP_WIDTH = 251
@@ -172,8 +177,7 @@ def show_item_details(session, item_index):
     session.click(item_cell_point(item_index))
     session.wait_until(lambda: difference(session.grab(ITEM_DETAILS_ROOT), root) > 4,
                        f"the details of item {item_index}", 20)
-    session.wait_until(lambda: any(p["rect"][2] - p["rect"][0] == TOOLTIP_WIDTH for p in popups(session).values()),
-                       "the item tooltip", 20)
+    session.wait_until(lambda: shows_popup(session, TOOLTIP_WIDTH), "the item tooltip", 20)
     session.screenshot("item-details-and-tooltip")
     leave_slots(session)
 

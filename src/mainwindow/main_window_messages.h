@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include "mainwindow/item_menu_commands.h"
+
 namespace mainwindow {
 
 // From the host client: come to the front and open the champion picked in
@@ -13,9 +15,5 @@ inline constexpr UINT WM_FOLLOW_CHAMPION = WM_USER + 36;
 // A framework edit control lost the keyboard focus; the main window has none of
 // its own and only answers it.
 inline constexpr UINT WM_EDIT_KILLED_FOCUS = WM_USER + 1100;
-
-// The item context menu's commands: add in order, or into block 1 to 5.
-inline constexpr UINT kFirstAddItemCommand = 32788;
-inline constexpr UINT kLastAddItemCommand = 32793;
 
 }  // namespace mainwindow

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "mainwindow/main_window_messages.h"
+#include "mainwindow/item_menu_commands.h"
 
 namespace mainwindow {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <windowsx.h>
 
-#include <algorithm>
 
 #include "dialogs/message_box_icon.h"
 #include "dialogs/message_box_layout.h"
@@ -121,6 +120,8 @@ void DlgMessgeBox::BuildControls() {
     const RECT& x = layout.closeButton;
     if (CUIButton* close = CreateButton(kMsgBoxCloseId, x.left, x.top, x.right, x.bottom)) {
         close->SetPicture(state.CloseButtonStrip());
+        // A yes/no question has no button for "never mind": Escape closes it as this does.
+        if ((style_ & MB_TYPEMASK) == MB_YESNO) close->SetName(L"cancel");
     }
     if (layout.hasIcon) {
         const RECT& i = layout.icon;

@@ -21,7 +21,8 @@ std::vector<MessageBoxButtonPlace> ButtonsFor(UINT buttonSet) {
                     {kMsgBoxNoId, L"否", L"cancel", {}},
                     {kMsgBoxCancelId, L"取消", L"cancel", {}}};
         case MB_YESNO:
-            return {{kMsgBoxYesId, L"是", L"ok", {}}, {kMsgBoxNoId, L"否", L"cancel", {}}};
+            // Escape means "never mind", as the close button does, not "no".
+            return {{kMsgBoxYesId, L"是", L"ok", {}}, {kMsgBoxNoId, L"否", L"no", {}}};
         default:
             return {{kMsgBoxOkId, L"确定", L"ok", {}}};
     }

@@ -76,11 +76,9 @@ void CDlgRedefineItem::ChampionChosen(WPARAM championTag) {
 void CDlgRedefineItem::OpenChampion() {
     catalogue::ChampionInfo* champion = currentChampion_;
     if (!champion) return;
-    const plans::PlanStore store(HostDirectory());
-    store.LoadPlans(champion);
-    // Rewriting the section closes any gap between the stored positions.
-    store.SaveAllPlans(*champion);
-    if (champion->userPlans.empty()) champion->hasPlans = 0;
+    // Its plans are read afresh; rewriting the section closes any gap between them.
+    planEditor_.OpenChampion(champion);
+    shownSlots_.reset();
 
     if (auto* portrait = static_cast<CUILabel*>(ControlById(kPortraitLabel))) {
         const std::optional<std::wstring> path = PortraitPath(GamePath(), champion->Key);
@@ -104,8 +102,7 @@ void CDlgRedefineItem::OpenChampion() {
         recommended->SetText(ResourceString(344).c_str());
         recommended->SetVisible(true);
     }
-    SelectPlanSource(kDefaultBuildSource);
-    RefreshPlanState();
+    ShowPlanEditor();
 }
 
 void CDlgRedefineItem::BringToFront() {
@@ -141,7 +138,7 @@ void CDlgRedefineItem::OpenFilteredChampion(const std::wstring& key) {
 
 void CDlgRedefineItem::LeavePlanPage() {
     if (!ConfirmUnsaved()) return;
-    if (currentChampion_) currentChampion_->hasPlans = currentChampion_->userPlans.empty() ? 0 : 1;
+    planEditor_.Leave();
     ShowPage(Page::Champions);
 }
 

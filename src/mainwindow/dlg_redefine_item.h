@@ -38,6 +38,8 @@
 #include "mainwindow/control_table.h"
 #include "mainwindow/main_window_messages.h"
 #include "mainwindow/page_visibility.h"
+#include "mainwindow/plan_editor.h"
+#include "mainwindow/plan_editor_links.h"
 #include "mainwindow/picture_workers/picture_workers.h"
 #include "mainwindow/picture_workers/ready_messages.h"
 #include "platform/message_box.h"
@@ -116,6 +118,7 @@ public:
     const catalogue::ItemTable& Items() const { return items_; }
     const FilteredChampions& FilteredChampionMap() const { return filteredChampions_; }
     catalogue::ChampionInfo* CurrentChampion() const { return currentChampion_; }
+    const PlanEditor& Plans() const { return planEditor_; }
     CListThum* ChampionGrid() const { return championGrid_.get(); }
     CListThum* ItemGrid() const { return itemGrid_.get(); }
     CDlgMask* LoadingOverlay() const { return loadingOverlay_.get(); }
@@ -202,35 +205,34 @@ private:
     void ShowItemOnLabel(int labelId, int32_t itemId);
     std::vector<std::optional<int>> RecipeShape(const catalogue::ItemInfo& item) const;
 
-    // Plan editor (plan_editor.cpp).
-    bool SelectPlanSource(int sourceId);
-    void FillPlanTabs(const std::vector<catalogue::BuildPlan>& list, bool editable);
-    void SelectPlanTab(int tabId);
-    void RefreshPlanState();
-    void RefreshBlockTotals();
-    bool EnsureMyPlans();
-    const std::vector<catalogue::BuildPlan>* ShownPlanList() const;
-    void ShowReadOnlyHint();
-    void ShowPlan(const catalogue::BuildPlan* plan);
-    void ReadSlots(catalogue::BuildPlan& plan);
-    void PlanEdited();
-    // The item ids the slot labels hold, EMPTY_SLOT for an empty slot.
-    catalogue::ItemLines SlotIds();
+    // Plan editor: drawing it (plan_view.cpp), its commands (plan_commands.cpp), the
+    // pointer, drags and drops (plan_pointer.cpp).
+    void ShowPlanEditor();
+    void ShowPlanTabs();
+    void ShowReadOnlyHint(bool shown);
+    void ShowSlots(const catalogue::ItemLines& slots);
+    void ShowBlockTotals(const catalogue::ItemLines& slots);
     void SetSlotItem(CUIControl* slot, int32_t itemId);
-    void RenamePlan(int tabId);
-    void ConfirmDeletePlan(int buttonId);
-    void ClearSlot(int removeButtonId);
-    void NewPlan();
-    bool SaveEditedPlan();
-    void RevertEditedPlan();
-    void ApplyShownPlan();
-    void StartItemDrag(WPARAM itemId, LPARAM pressPoint);
-    void DropItem(WPARAM itemId, LPARAM screenPoint);
+    void PlanSourceClicked(int sourceId);
+    void PlanTabClicked(int tabId);
+    void LinkToMyPlans();
+    void ReportRefusedWrite();
     void AddItemToPlan(int itemId, int command);
+    void RemoveSlotItem(int removeButtonId);
+    void NewPlan();
+    void SaveShownPlan();
+    void RevertShownPlan();
+    void ConfirmDeletePlan(int buttonId);
+    void RenamePlan(int tabId);
+    void ApplyShownPlan();
+    CUIControl* VisibleControlAt(POINT client);
+    // The item a slot or detail picture under the point shows; 0 for none.
+    int32_t ItemPictureAt(POINT client);
     void PointerOverPlanPage(WPARAM keys, POINT client);
     void PressOnPlanPage(POINT client);
     void DoubleClickOnPlanPage(POINT client);
-    void LinkToMyPlans();
+    void StartItemDrag(WPARAM itemId, LPARAM pressPoint);
+    void DropItem(WPARAM itemId, LPARAM screenPoint);
 
     // Small helpers.
     CUIControl* ControlById(int id);
@@ -257,10 +259,6 @@ private:
     FilteredChampions filteredChampions_;
     catalogue::ChampionInfo* currentChampion_ = nullptr;
     catalogue::ItemInfo* selectedItem_ = nullptr;
-    int planSource_ = 0;
-    int gamePlanTab_ = 0;
-    int myPlanTab_ = 0;
-    catalogue::BuildPlan scratchPlan_;
 
     std::unique_ptr<CListThum> championGrid_;
     std::unique_ptr<CListThum> itemGrid_;
@@ -271,6 +269,13 @@ private:
     POINT lastPointer_{0, 0};
     POINT pressPoint_{0, 0};
     int menuItemId_ = 0;
+
+    // The plans being edited, on the plan file and game folder of the settings.
+    StorePlanStorage planStorage_{[this] { return HostDirectory(); }};
+    NoticeGameFiles gameFiles_{[this] { return GamePath(); }, [this]() -> platform::IMessageBox& { return Messages(); }};
+    PlanEditor planEditor_{planStorage_, gameFiles_, [this](int32_t id) { return FindItem(id) != nullptr; }};
+    // What the slot labels were last given, so that only changed slots load a picture.
+    std::optional<catalogue::ItemLines> shownSlots_;
 
     // Made after the tables and ended before them (see ~CDlgRedefineItem).
     std::unique_ptr<PictureWorkers> workers_;

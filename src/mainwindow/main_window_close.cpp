@@ -6,7 +6,7 @@
 namespace mainwindow {
 
 bool CDlgRedefineItem::ConfirmUnsaved() {
-    return ConfirmUnsavedPlans(currentChampion_, Messages(), plans::PlanStore(HostDirectory()));
+    return ConfirmUnsavedPlans(planEditor_, Messages());
 }
 
 bool CDlgRedefineItem::StopForClosing() {

@@ -11,10 +11,6 @@
 namespace mainwindow {
 namespace {
 
-constexpr wchar_t kSavedCaption[] = L"保存方案";
-constexpr UINT kSavedStyle = MB_ICONASTERISK | MB_OK;
-constexpr unsigned kSavedString = 347;
-
 POINT ClientPoint(LPARAM lParam) {
     return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
@@ -45,26 +41,19 @@ void CDlgRedefineItem::OnClick(int id, CUIControl* sender) {
     } else if (id >= kFirstItemTagFilter && id <= kLastItemTagFilter) {
         SelectItemTagFilter(id);
     } else if (id >= kDefaultBuildSource && id <= kMyPlansSource) {
-        if (SelectPlanSource(id)) {
-            if (id == kRecommendedSource) SelectPlanTab(gamePlanTab_);
-            if (id == kMyPlansSource) SelectPlanTab(myPlanTab_);
-        }
-        RefreshPlanState();
+        PlanSourceClicked(id);
     } else if (id >= kFirstPlanTab && id <= kLastPlanTab) {
-        SelectPlanTab(id);
-        if (sender->IsVisible()) SetChecked(id, true);
+        PlanTabClicked(id);
     } else if (id >= kFirstDeletePlanButton && id <= kLastDeletePlanButton) {
         ConfirmDeletePlan(id);
     } else if (IsSlotRemoveButton(id)) {
-        ClearSlot(id);
-        sender->SetVisible(false);
+        RemoveSlotItem(id);
     } else if (id == kNewPlanButton) {
         NewPlan();
     } else if (id == kSaveButton) {
-        // A plan that could not be written has been reported instead.
-        if (SaveEditedPlan()) Messages().Show(ResourceString(kSavedString), kSavedCaption, kSavedStyle);
+        SaveShownPlan();
     } else if (id == kRevertButton) {
-        RevertEditedPlan();
+        RevertShownPlan();
     } else if (id == kApplyButton) {
         ApplyShownPlan();
     }

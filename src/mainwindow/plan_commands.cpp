@@ -1,113 +1,118 @@
-// The plan commands: new plan, save, revert, delete, and applying the shown
-// build to the game. Every write to the plan file is checked; a write that did
-// not happen is reported and leaves the plan as it was on screen.
+// The plan commands: sources and tabs, new, save, revert, delete, rename, the
+// item adds and removes, and apply. Each is one operation of the plan editor; the
+// page is then drawn from it, and a write that did not happen is reported.
+#include "dialogs/dlg_rename.h"
 #include "gamefiles/apply_to_game.h"
+#include "dialogs/plan_name_refusal.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
-#include "mainwindow/plan_slot_rules.h"
 #include "mainwindow/plan_write_notices.h"
-#include "plans/plan_store.h"
 
 namespace mainwindow {
 namespace {
 
 constexpr wchar_t kDeletePlanQuestion[] = L"确定删除该方案？";
 constexpr UINT kDeletePlanStyle = MB_ICONASTERISK | MB_YESNO;
-constexpr wchar_t kScratchPlanSavedName[] = L"方案1";
+constexpr wchar_t kNothingToApplyText[] = L"没有可应用的方案。";
+constexpr unsigned kSavedString = 347;
 
 }  // namespace
 
+void CDlgRedefineItem::PlanSourceClicked(int sourceId) {
+    planEditor_.SelectSource(static_cast<PlanSource>(sourceId));
+    ShowPlanEditor();
+}
+
+void CDlgRedefineItem::PlanTabClicked(int tabId) {
+    planEditor_.SelectTab(tabId - kFirstPlanTab);
+    ShowPlanEditor();
+}
+
+void CDlgRedefineItem::LinkToMyPlans() {
+    planEditor_.SelectSource(PlanSource::MyPlans);
+    ShowPlanEditor();
+}
+
+void CDlgRedefineItem::ReportRefusedWrite() {
+    if (const std::optional<plans::PlanWriteStatus> refused = planEditor_.TakeRefusedWrite())
+        Messages().Show(PlanNotSavedText(*refused), kSavePlanCaption, kPlanNoticeStyle);
+}
+
+void CDlgRedefineItem::AddItemToPlan(int itemId, int command) {
+    planEditor_.AddItem(itemId, command);
+    ShowPlanEditor();
+    ReportRefusedWrite();
+}
+
+void CDlgRedefineItem::RemoveSlotItem(int removeButtonId) {
+    int row = 0, column = 0;
+    if (!InSlotGrid(removeButtonId, row, column)) return;
+    planEditor_.RemoveItem(SlotRef{row, column - kSlotRemoveOffset});
+    ShowPlanEditor();
+}
+
 void CDlgRedefineItem::NewPlan() {
-    catalogue::ChampionInfo* champion = currentChampion_;
-    if (!champion || champion->userPlans.size() >= catalogue::kMaxUserPlans) return;
-    const int n = static_cast<int>(champion->userPlans.size());
-    if (CUIControl* newPlan = ControlById(kNewPlanButton))
-        newPlan->SetVisible(static_cast<size_t>(n + 1) < catalogue::kMaxUserPlans);
-    catalogue::BuildPlan plan;
-    plan.name = NewPlanName(n + 1);
-    // An empty plan that fails to reach the file is still written by its first save.
-    plans::PlanStore(HostDirectory()).SavePlan(plan, champion->Key, n);
-    champion->userPlans.push_back(plan);
-    SelectPlanTab(kFirstPlanTab + n);
-    if (CUIControl* tab = ControlById(kFirstPlanTab + n)) tab->SetVisible(true);
-    SetChecked(kFirstPlanTab + n, true);
-    if (CUIControl* deleteButton = ControlById(kFirstDeletePlanButton + n)) deleteButton->SetVisible(true);
+    const std::optional<plans::PlanWriteStatus> status = planEditor_.NewPlan();
+    ShowPlanEditor();
+    if (status && *status != plans::PlanWriteStatus::Written)
+        Messages().Show(PlanNotSavedText(*status), kSavePlanCaption, kPlanNoticeStyle);
 }
 
-bool CDlgRedefineItem::SaveEditedPlan() {
-    catalogue::ChampionInfo* champion = currentChampion_;
-    if (!champion) return false;
-    const plans::PlanStore store(HostDirectory());
-    const int i = myPlanTab_ - kFirstPlanTab;
-    const size_t count = champion->userPlans.size();
-    plans::PlanWriteStatus status = plans::PlanWriteStatus::Written;
-    if (count > 0 && i >= 0 && static_cast<size_t>(i) < count) {
-        catalogue::BuildPlan& plan = champion->userPlans[static_cast<size_t>(i)];
-        if (plan.modified) {
-            catalogue::BuildPlan committed = plan;
-            committed.Commit();
-            committed.modified = 0;
-            status = store.SavePlan(committed, champion->Key, i);
-            if (status == plans::PlanWriteStatus::Written) plan = committed;
-        }
-    } else if (count == 0 && (i < 0 || myPlanTab_ == kFirstPlanTab)) {
-        catalogue::BuildPlan committed = scratchPlan_;
-        committed.name = kScratchPlanSavedName;
-        committed.Commit();
-        committed.modified = 0;
-        status = store.SavePlan(committed, champion->Key, 0);
-        if (status == plans::PlanWriteStatus::Written) {
-            champion->userPlans.push_back(committed);
-            scratchPlan_ = catalogue::BuildPlan();
-        }
-    }
-    if (status != plans::PlanWriteStatus::Written) {
-        // The edits stay on screen and in memory, still marked as unsaved.
-        Messages().Show(PlanNotSavedText(status), kSavePlanCaption, kPlanNoticeStyle);
-        return false;
-    }
-    SelectPlanTab(myPlanTab_);
-    RefreshPlanState();
-    return true;
+void CDlgRedefineItem::SaveShownPlan() {
+    const std::optional<plans::PlanWriteStatus> status = planEditor_.Save();
+    ShowPlanEditor();
+    if (!status) return;
+    // The edits of a plan that could not be written stay on screen, still unsaved.
+    if (*status == plans::PlanWriteStatus::Written)
+        Messages().Show(ResourceString(kSavedString), kSavePlanCaption, kPlanNoticeStyle);
+    else
+        Messages().Show(PlanNotSavedText(*status), kSavePlanCaption, kPlanNoticeStyle);
 }
 
-void CDlgRedefineItem::RevertEditedPlan() {
-    catalogue::ChampionInfo* champion = currentChampion_;
-    if (!champion) return;
-    const int i = myPlanTab_ - kFirstPlanTab;
-    if (i < 0 || static_cast<size_t>(i) >= champion->userPlans.size()) return;
-    catalogue::BuildPlan& plan = champion->userPlans[static_cast<size_t>(i)];
-    plan.modified = 0;
-    const catalogue::BuildPlan shown = plan;
-    ShowPlan(&shown);
-    RefreshPlanState();
+void CDlgRedefineItem::RevertShownPlan() {
+    planEditor_.Revert();
+    ShowPlanEditor();
 }
 
 void CDlgRedefineItem::ConfirmDeletePlan(int buttonId) {
-    catalogue::ChampionInfo* champion = currentChampion_;
-    if (!champion) return;
+    if (!planEditor_.Champion()) return;
     if (Messages().Show(kDeletePlanQuestion, kPlanNoticeCaption, kDeletePlanStyle) != IDYES) return;
-    const int i = buttonId - kFirstDeletePlanButton;
-    if (i < 0 || i > kLastDeletePlanButton - kFirstDeletePlanButton) return;
-    const size_t before = champion->userPlans.size();
-    if (!plans::PlanStore(HostDirectory()).DeletePlan(*champion, i)) {
-        // Either nothing changed, or the plan is gone but the ones after it kept
-        // their old keys in the file.
-        const bool removed = champion->userPlans.size() < before;
-        Messages().Show(removed ? kPlansNotMovedUpText : kPlanNotDeletedText, kPlanNoticeCaption, kPlanNoticeStyle);
-    }
-    FillPlanTabs(champion->userPlans, true);
-    if (!champion->userPlans.empty()) {
-        SelectPlanTab(kFirstPlanTab);
-    } else {
-        ShowPlan(nullptr);
-        RefreshBlockTotals();
-        champion->hasPlans = 0;
-    }
+    const DeleteOutcome outcome = planEditor_.DeletePlan(buttonId - kFirstDeletePlanButton);
+    ShowPlanEditor();
+    if (outcome.status == plans::PlanWriteStatus::Written) return;
+    // Either nothing changed, or the plan is gone but the ones after it kept their
+    // old keys in the file.
+    Messages().Show(outcome.deleted ? kPlansNotMovedUpText : kPlanNotDeletedText, kPlanNoticeCaption,
+                    kPlanNoticeStyle);
+}
+
+void CDlgRedefineItem::RenamePlan(int tabId) {
+    CUIControl* tab = ControlById(tabId);
+    if (!tab || !planEditor_.SelectTab(tabId - kFirstPlanTab)) return;
+    ShowPlanEditor();
+    const std::vector<PlanTab> tabs = planEditor_.Tabs();
+    const int shown = planEditor_.ShownTab();
+    if (shown < 0) return;
+    const RECT at = tab->GetPos();
+    POINT origin{0, 0};
+    ::ClientToScreen(Handle(), &origin);
+
+    CDlgReName dialog;
+    dialog.SetText(tabs[static_cast<size_t>(shown)].text);
+    dialog.SetPosition(POINT{at.left + origin.x, at.top + origin.y});
+    // Names the plan file cannot hold exactly are refused in the dialog, with the reason.
+    dialog.SetNameCheck(&PlanNameRefusal);
+    if (dialog.RunModal(::GetActiveWindow()) != IDOK) return;
+    const plans::PlanWriteStatus status = planEditor_.Rename(dialog.Text());
+    ShowPlanEditor();
+    if (status != plans::PlanWriteStatus::Written)
+        Messages().Show(PlanNotRenamedText(status), kPlanNoticeCaption, kPlanNoticeStyle);
 }
 
 void CDlgRedefineItem::ApplyShownPlan() {
-    gamefiles::ApplyToGame(currentChampion_, planSource_, SlotIds(), GamePath(), Messages());
+    // Apply and restore tell the player themselves what happened.
+    if (planEditor_.Apply() == ApplyOutcome::NothingToApply)
+        Messages().Show(kNothingToApplyText, gamefiles::kGameFilesCaption, kPlanNoticeStyle);
 }
 
 }  // namespace mainwindow

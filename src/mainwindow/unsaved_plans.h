@@ -1,8 +1,7 @@
 // The question asked before the current champion's edited plans could be left
 // behind (closing, going back to the champion grid, following champion select).
 #pragma once
-#include "catalogue/champion_table.h"
-#include "plans/plan_store.h"
+#include "mainwindow/plan_editor.h"
 #include "platform/message_box.h"
 
 namespace mainwindow {
@@ -14,17 +13,10 @@ inline constexpr UINT kUnsavedPlansStyle = MB_ICONASTERISK | MB_YESNO;
 inline constexpr wchar_t kPlansNotSavedText[] = L"方案未能保存，请检查方案文件是否可以写入。";
 inline constexpr UINT kPlansNotSavedStyle = MB_ICONASTERISK | MB_OK;
 
-bool HasModifiedPlan(const catalogue::ChampionInfo& champion);
-
-// Commits and writes every modified user plan at its position. A plan whose write
-// fails stays modified. True when every write succeeded.
-bool SaveModifiedPlans(catalogue::ChampionInfo& champion, const plans::PlanStore& store);
-
-// True when the caller may go on: no champion, no modified plan, "no" (the edits
-// stay in memory only) or "yes" with every plan written. The box closed with its
-// close button answers false, and so does "yes" when a plan could not be written
-// (the user is told, and the edits stay).
-bool ConfirmUnsavedPlans(catalogue::ChampionInfo* champion, platform::IMessageBox& messageBox,
-                         const plans::PlanStore& store);
+// True when the caller may go on: no modified plan, "no" (the edits stay in memory
+// only) or "yes" with every plan written. Anything else (the box's close button,
+// Escape) stays, and so does "yes" when a plan could not be written (the player is
+// told, and the edits stay).
+bool ConfirmUnsavedPlans(PlanEditor& editor, platform::IMessageBox& messageBox);
 
 }  // namespace mainwindow

@@ -62,7 +62,7 @@ TEST(MessageBoxLayoutTest, ButtonsFollowTheButtonSet) {
         {MB_OKCANCEL, {4, 5}, {L"确定", L"取消"}, {L"ok", L"cancel"}},
         {MB_ABORTRETRYIGNORE, {4}, {L"确定"}, {L"ok"}},
         {MB_YESNOCANCEL, {6, 7, 5}, {L"是", L"否", L"取消"}, {L"ok", L"cancel", L"cancel"}},
-        {MB_YESNO | MB_ICONASTERISK, {6, 7}, {L"是", L"否"}, {L"ok", L"cancel"}},
+        {MB_YESNO | MB_ICONASTERISK, {6, 7}, {L"是", L"否"}, {L"ok", L"no"}},
         {MB_RETRYCANCEL, {4}, {L"确定"}, {L"ok"}},
     };
     for (const Case& c : cases) {

@@ -223,13 +223,13 @@ TEST_F(MessageBoxTest, EachButtonAndTheCloseButtonGiveTheirResult) {
     }
 }
 
-TEST_F(MessageBoxTest, ReturnPressesTheOkButtonAndEscapeTheFirstCancelButton) {
+TEST_F(MessageBoxTest, ReturnPressesTheOkButtonAndEscapeCancels) {
     struct Case {
         UINT style;
         WORD key;
         int result;  // 0: whichever "cancel" button the paint manager finds first
     } cases[] = {
-        {MB_YESNO, VK_RETURN, IDYES}, {MB_YESNO, VK_ESCAPE, IDNO},    {MB_OKCANCEL, VK_ESCAPE, IDCANCEL},
+        {MB_YESNO, VK_RETURN, IDYES}, {MB_YESNO, VK_ESCAPE, IDCANCEL},    {MB_OKCANCEL, VK_ESCAPE, IDCANCEL},
         {MB_OK, VK_RETURN, IDOK},     {MB_YESNOCANCEL, VK_ESCAPE, 0},
     };
     for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include "mainwindow/champion_header_text.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/page_visibility.h"
+#include "mainwindow/plan_editor_links.h"
 #include "mainwindow/unsaved_plans.h"
 #include "mainwindow/window_geometry.h"
 #include "plans/plan_codec.h"
@@ -224,22 +225,31 @@ TEST(PageSwitch, EachIdIsShownHiddenOrLeftAlone) {
     }
 }
 
+// The question on the real plan file: three stored plans of Ahri, the second edited
+// in the editor (one more item in block 2).
 class UnsavedPlansTest : public ::testing::Test {
 protected:
     void SetUp() override {
         champion.Key = L"Ahri";
+        ASSERT_TRUE(::CreateDirectoryW((host.path() + L"Config").c_str(), nullptr));
         for (int i = 0; i < 3; ++i) {
             catalogue::BuildPlan plan;
             plan.name = L"方案 " + std::to_wstring(i + 1);
             plan.savedLines[0][0] = 1001;
-            plan.editedLines = plan.savedLines;
-            champion.userPlans.push_back(plan);
+            ASSERT_EQ(store.SavePlan(plan, champion.Key, i), plans::PlanWriteStatus::Written);
         }
-        // Plan 2 edited: one more item in block 2.
-        champion.userPlans[1].editedLines[1][0] = 3089;
-        champion.userPlans[1].modified = 1;
+        stored = {Stored(1), Stored(2), Stored(3)};
+        editor.OpenChampion(&champion);
+        editor.SelectSource(PlanSource::MyPlans);
+        editor.SelectTab(1);
+        editor.AddItem(3089, 32790);
+        ASSERT_EQ(champion.userPlans[1].modified, 1);
     }
-    void MakeConfigFolder() { ASSERT_TRUE(::CreateDirectoryW((host.path() + L"Config").c_str(), nullptr)); }
+    // No Config folder: the plan file cannot be written.
+    void RemovePlanFile() {
+        ASSERT_TRUE(::DeleteFileW(store.FilePath().c_str()));
+        ASSERT_TRUE(::RemoveDirectoryW((host.path() + L"Config").c_str()));
+    }
     std::wstring Stored(int key) const {
         wchar_t buffer[256] = {};
         ::GetPrivateProfileStringW(L"Ahri", std::to_wstring(key).c_str(), L"<missing>", buffer, 256,
@@ -247,23 +257,32 @@ protected:
         return buffer;
     }
 
+    class NoGame : public IGameFiles {
+        void Apply(const ChampionInfo&, const catalogue::ItemLines&) override {}
+        void Restore(const ChampionInfo&) override {}
+    };
+
     test_support::TempDir host;
     plans::PlanStore store{host.path()};
+    StorePlanStorage storage{[this] { return host.path(); }};
+    NoGame game;
+    PlanEditor editor{storage, game, [](int32_t id) { return id != 0; }};
     ChampionInfo champion;
+    std::vector<std::wstring> stored;
 };
 
 TEST_F(UnsavedPlansTest, NothingToAskWithoutAChampionOrAnEdit) {
     test_support::RecordingMessageBox box(IDCANCEL);
-    EXPECT_TRUE(ConfirmUnsavedPlans(nullptr, box, store));
-    champion.userPlans[1].modified = 0;
-    EXPECT_TRUE(ConfirmUnsavedPlans(&champion, box, store));
+    editor.Revert();
+    EXPECT_TRUE(ConfirmUnsavedPlans(editor, box));
+    editor.OpenChampion(nullptr);
+    EXPECT_TRUE(ConfirmUnsavedPlans(editor, box));
     EXPECT_TRUE(box.shown.empty());
 }
 
 TEST_F(UnsavedPlansTest, YesWritesTheEditedPlanAtItsPosition) {
-    MakeConfigFolder();
     test_support::RecordingMessageBox box(IDYES);
-    EXPECT_TRUE(ConfirmUnsavedPlans(&champion, box, store));
+    EXPECT_TRUE(ConfirmUnsavedPlans(editor, box));
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, L"您有修改的方案未保存，是否保存？");
     EXPECT_EQ(box.shown[0].caption, L"提示");
@@ -273,27 +292,26 @@ TEST_F(UnsavedPlansTest, YesWritesTheEditedPlanAtItsPosition) {
     EXPECT_EQ(saved.modified, 0);
     EXPECT_EQ(saved.savedLines[1][0], 3089);
     EXPECT_EQ(Stored(2), plans::EncodePlanValue(saved.name, saved.savedLines).value);
-    EXPECT_EQ(Stored(1), L"<missing>") << "unmodified plans are not rewritten";
-    EXPECT_EQ(Stored(3), L"<missing>");
+    EXPECT_EQ(Stored(1), stored[0]) << "unmodified plans are not rewritten";
+    EXPECT_EQ(Stored(3), stored[2]);
 }
 
-TEST_F(UnsavedPlansTest, NoGoesOnWithTheEditsInMemoryAndClosingTheBoxStays) {
-    MakeConfigFolder();
+TEST_F(UnsavedPlansTest, NoGoesOnWithTheEditsInMemoryAndEscapeOrClosingTheBoxStays) {
     for (int answer : {IDNO, IDCANCEL}) {
         test_support::RecordingMessageBox box(answer);
-        EXPECT_EQ(ConfirmUnsavedPlans(&champion, box, store), answer == IDNO);
+        EXPECT_EQ(ConfirmUnsavedPlans(editor, box), answer == IDNO);
         EXPECT_EQ(box.shown.size(), 1u);
         EXPECT_EQ(champion.userPlans[1].modified, 1);
         EXPECT_EQ(champion.userPlans[1].savedLines[1][0], 0);
         EXPECT_EQ(champion.userPlans[1].editedLines[1][0], 3089);
-        EXPECT_EQ(Stored(2), L"<missing>");
+        EXPECT_EQ(Stored(2), stored[1]);
     }
 }
 
 TEST_F(UnsavedPlansTest, YesThatCannotWriteKeepsTheEditsAndSaysSo) {
-    // No Config folder: the plan file cannot be written.
+    RemovePlanFile();
     test_support::RecordingMessageBox box(IDYES);
-    EXPECT_FALSE(ConfirmUnsavedPlans(&champion, box, store));
+    EXPECT_FALSE(ConfirmUnsavedPlans(editor, box));
     ASSERT_EQ(box.shown.size(), 2u);
     EXPECT_EQ(box.shown[1].text, kPlansNotSavedText);
     EXPECT_EQ(box.shown[1].style, static_cast<UINT>(MB_ICONASTERISK | MB_OK));

@@ -2,6 +2,7 @@
 
 #include "dialogs/layered_style.h"
 #include "dialogs/picture_compare.h"
+#include "dialogs/tip_placement.h"
 #include "dialogs/tip_text_height.h"
 #include "platform/scoped_win.h"
 #include "uiframework/framework_resources.h"
@@ -129,8 +130,15 @@ void CDlgItemTip::ShowTip(Gdiplus::Bitmap* picture, const std::wstring& name, co
     const bool changed = !ShowsAlready(picture, name, description, priceLine);
     if (changed) Rebuild(picture, name, description, priceLine);
     const int d = descriptionRect_.bottom - descriptionRect_.top;
+    const SIZE size{kWidth, d + kHeightBelow};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    const POINT anchor{rect.left, rect.top};
+    POINT at = anchor;
+    if (::GetMonitorInfoW(::MonitorFromPoint(anchor, MONITOR_DEFAULTTONEAREST), &monitor))
+        at = dialogs::PlaceTip(rect, size, monitor.rcWork);
     // No flags: the tooltip also comes to the top of the z-order.
-    ::SetWindowPos(Handle(), nullptr, rect.left, rect.top, kWidth, d + kHeightBelow, 0);
+    ::SetWindowPos(Handle(), nullptr, at.x, at.y, size.cx, size.cy, 0);
     ::ShowWindow(Handle(), SW_SHOW);
     if (changed) ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }

@@ -2,7 +2,6 @@
 
 #include <windowsx.h>
 
-
 #include "dialogs/message_box_icon.h"
 #include "dialogs/message_box_layout.h"
 #include "dialogs/message_box_skin.h"

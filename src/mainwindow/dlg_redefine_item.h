@@ -38,10 +38,10 @@
 #include "mainwindow/control_table.h"
 #include "mainwindow/main_window_messages.h"
 #include "mainwindow/page_visibility.h"
-#include "mainwindow/plan_editor.h"
-#include "mainwindow/plan_editor_links.h"
 #include "mainwindow/picture_workers/picture_workers.h"
 #include "mainwindow/picture_workers/ready_messages.h"
+#include "mainwindow/plan_editor.h"
+#include "mainwindow/plan_editor_links.h"
 #include "platform/message_box.h"
 #include "thumblist/thumb_messages.h"
 #include "uiframework/skin_frame.h"
@@ -272,7 +272,8 @@ private:
 
     // The plans being edited, on the plan file and game folder of the settings.
     StorePlanStorage planStorage_{[this] { return HostDirectory(); }};
-    NoticeGameFiles gameFiles_{[this] { return GamePath(); }, [this]() -> platform::IMessageBox& { return Messages(); }};
+    NoticeGameFiles gameFiles_{[this] { return GamePath(); },
+                               [this]() -> platform::IMessageBox& { return Messages(); }};
     PlanEditor planEditor_{planStorage_, gameFiles_, [this](int32_t id) { return FindItem(id) != nullptr; }};
     // What the slot labels were last given, so that only changed slots load a picture.
     std::optional<catalogue::ItemLines> shownSlots_;

@@ -2,8 +2,8 @@
 // item adds and removes, and apply. Each is one operation of the plan editor; the
 // page is then drawn from it, and a write that did not happen is reported.
 #include "dialogs/dlg_rename.h"
-#include "gamefiles/apply_to_game.h"
 #include "dialogs/plan_name_refusal.h"
+#include "gamefiles/apply_to_game.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
 #include "mainwindow/plan_write_notices.h"
@@ -82,8 +82,7 @@ void CDlgRedefineItem::ConfirmDeletePlan(int buttonId) {
     if (outcome.status == plans::PlanWriteStatus::Written) return;
     // Either nothing changed, or the plan is gone but the ones after it kept their
     // old keys in the file.
-    Messages().Show(outcome.deleted ? kPlansNotMovedUpText : kPlanNotDeletedText, kPlanNoticeCaption,
-                    kPlanNoticeStyle);
+    Messages().Show(outcome.deleted ? kPlansNotMovedUpText : kPlanNotDeletedText, kPlanNoticeCaption, kPlanNoticeStyle);
 }
 
 void CDlgRedefineItem::RenamePlan(int tabId) {

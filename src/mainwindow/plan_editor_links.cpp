@@ -11,7 +11,7 @@ void StorePlanStorage::LoadPlans(catalogue::ChampionInfo& champion) {
 
 plans::PlanWriteStatus StorePlanStorage::SaveAllPlans(const catalogue::ChampionInfo& champion) {
     return plans::PlanStore(hostDirectory_()).SaveAllPlans(champion) ? plans::PlanWriteStatus::Written
-                                                                      : plans::PlanWriteStatus::WriteFailed;
+                                                                     : plans::PlanWriteStatus::WriteFailed;
 }
 
 plans::PlanWriteStatus StorePlanStorage::SavePlan(const catalogue::BuildPlan& plan, const std::wstring& championKey,

@@ -37,7 +37,7 @@ int32_t CDlgRedefineItem::ItemPictureAt(POINT client) {
     if (!control) return 0;
     const int id = control->GetID();
     // The slots show the model's items; the detail pictures show the chosen item's family.
-    const int32_t item = IsSlotLabel(id)          ? planEditor_.SlotItem(SlotOf(id))
+    const int32_t item = IsSlotLabel(id)         ? planEditor_.SlotItem(SlotOf(id))
                          : IsItemDetailLabel(id) ? static_cast<int32_t>(control->GetUserData())
                                                  : 0;
     return FindItem(item) ? item : 0;

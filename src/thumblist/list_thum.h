@@ -87,6 +87,9 @@ private:
 
     // Input.
     int HitTest(POINT client) const;
+    // The entry whose cell holds a point of the whole grid; -1 for none.
+    int IndexAt(POINT content) const;
+    bool InView(POINT client) const;
     bool InCell(const ThumbItem& item, POINT content) const;
     bool InOverlay(const ThumbItem& item, POINT content) const;
     POINT ToContent(POINT client) const { return POINT{client.x + scrollX_, client.y + scrollY_}; }

@@ -29,11 +29,20 @@ bool CListThum::InOverlay(const ThumbItem& item, POINT content) const {
     return Contains(button, content);
 }
 
-int CListThum::HitTest(POINT client) const {
-    const POINT content = ToContent(client);
+bool CListThum::InView(POINT client) const {
+    // With the capture the list also sees points outside itself; above and below it
+    // they would land on rows scrolled out of view.
+    return client.x >= 0 && client.x < clientWidth_ && client.y >= 0 && client.y < clientHeight_;
+}
+
+int CListThum::IndexAt(POINT content) const {
     for (int i = 0; i < GetItemCount(); ++i)
         if (InCell(*items_[i], content)) return i;
     return -1;
+}
+
+int CListThum::HitTest(POINT client) const {
+    return InView(client) ? IndexAt(ToContent(client)) : -1;
 }
 
 void CListThum::PostHover(const ThumbItem& item) {
@@ -57,13 +66,14 @@ void CListThum::OnPointerMove(UINT msg, WPARAM keys, POINT client) {
     if (hoverFocus_ && ::GetFocus() != wnd_) ::SetFocus(wnd_);
 
     const POINT content = ToContent(client);
+    const bool inView = InView(client);
     const bool forcedReport = msg == WM_THUMB_REHOVER;
     bool changed = false;
     bool overEntry = false;
     bool overCell = false;
     for (const auto& entry : items_) {
         ThumbItem& item = *entry;
-        if (!InCell(item, content)) {
+        if (!inView || !InCell(item, content)) {
             if (item.state == kThumbHot) {
                 item.state = kThumbNormal;
                 changed = true;
@@ -111,7 +121,7 @@ bool CListThum::DragWanted(WPARAM keys, POINT content) const {
 }
 
 void CListThum::SendDragStart() {
-    const int pressed = HitTest(POINT{pressPoint_.x - scrollX_, pressPoint_.y - scrollY_});
+    const int pressed = IndexAt(pressPoint_);
     if (pressed >= 0) Notify(WM_THUMB_DRAG, items_[pressed]->tag, static_cast<LPARAM>(-1), false);
 }
 
@@ -145,6 +155,7 @@ void CListThum::SelectIndex(int index) {
 
 void CListThum::OnLeftUp(POINT client) {
     if (::GetCapture() == wnd_) ::ReleaseCapture();
+    if (!InView(client)) return;
     const POINT content = ToContent(client);
     for (int i = 0; i < GetItemCount(); ++i) {
         ThumbItem& item = *items_[i];

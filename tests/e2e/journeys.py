@@ -333,6 +333,54 @@ def closing_the_question_cancels(session):
     ask_on_close(session, "no")
     check(session.host_exit_code() == 0, "the program did not end with 0 after no")
 
+def tab_follows_the_champion(session):
+    """The second plan tab chosen for one champion, then an item dragged onto another
+    champion's default build: it lands in that champion's own first plan, marked
+    modified, and saving writes exactly that plan and touches no other."""
+    keys = champion_keys()
+    first, second = keys[8], keys[9]
+    ids = item_ids()
+    first_lines = [with_items({(0, 0): ids[5]}), with_items({(1, 0): ids[6]})]
+    second_lines = with_items({(0, 0): ids[7]})
+    stored = {first: [("出门", first_lines[0]), ("后期", first_lines[1])], second: [("对线", second_lines)]}
+    text = "".join(f"[{key}]\r\n" + "".join(f"{n + 1}={plan_page.plan_value(name, lines)}\r\n"
+                                            for n, (name, lines) in enumerate(plans))
+                   for key, plans in stored.items())
+    with open(os.path.join(session.host_dir, "Config", "ItemConfigS3.ini"), "wb") as file:
+        file.write(b"\xff\xfe" + text.encode("utf-16-le"))
+
+    session.start_host()
+    session.wait_ready()
+    plan_page.open_my_plans(session, 8)
+    session.click((plan_page.FIRST_PLAN_TAB[0] + 93, plan_page.FIRST_PLAN_TAB[1]))
+    session.park_pointer()
+    session.screenshot("first-champion-plan-2")
+    session.click(BACK_BUTTON)
+    session.wait_until(session.champion_page_shown, "the champion grid")
+    session.click((6 + 9 * 77 + 36, 94 + 36))
+    session.wait_until(session.plan_page_shown, "the plan page")
+    session.wait_until(lambda: shows_portrait_of(session, second), f"{second} shown", 20)
+    session.park_pointer()
+    session.screenshot("second-champion-default-build")
+    item = plan_page.drop_item(session, 0, 0, 1)
+    session.screenshot("dropped-into-plan-1")
+
+    expected = with_items({(0, 0): ids[7], (0, 1): item})
+    before = plan_page.popups(session)
+    session.click(plan_page.SAVE_BUTTON)
+    box = plan_page.wait_for_message_box(session, before, "the saved-plan message")
+    session.screenshot("saved-message")
+    plan_page.answer(session, box, "ok")
+    sections = plan_page.read_plan_file(session)
+    check(stored_plan(session, second) == plan_page.plan_value("对线", expected),
+          f"{second}'s plan 1 holds {stored_plan(session, second)!r}")
+    check(stored_plan(session, second, "2") in (None, ""), f"{second} got a second plan: {sections[second.lower()]}")
+    for n, (name, lines) in enumerate(stored[first]):
+        check(stored_plan(session, first, str(n + 1)) == plan_page.plan_value(name, lines),
+              f"{first}'s plan {n + 1} changed: {stored_plan(session, first, str(n + 1))!r}")
+    close_by_button(session)
+
+
 JOURNEYS = {
     "start_cold_then_warm": start_cold_then_warm,
     "second_start": second_start,
@@ -342,6 +390,7 @@ JOURNEYS = {
     "follow_with_unsaved_plan": follow_with_unsaved_plan,
     "close_with_modified_plan": close_with_modified_plan,
     "closing_the_question_cancels": closing_the_question_cancels,
+    "tab_follows_the_champion": tab_follows_the_champion,
 }
 
 

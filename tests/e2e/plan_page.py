@@ -124,7 +124,7 @@ def answer(session, box, choice):
     if box["native_buttons"]:
         # The system's own box by keyboard. The skinned box is a dialog too (same
         # class), but its keys differ: Return presses its "ok" button (yes) wherever
-        # the focus is and Escape its "cancel" one (no), so it is always clicked.
+        # the focus is, so it is always clicked.
         session.xdotool("key", *{"ok": ["Return"], "yes": ["Return"], "no": ["Tab", "Return"],
                                  "close": ["Escape"]}[choice])
         session.wait_until(lambda: box["handle"] not in popups(session), f"the message box gone after {choice}", 30)

@@ -51,6 +51,31 @@ TEST_F(ListPointer, AnEmptyListSendsNothing) {
     EXPECT_EQ(list->GetScrollPosition(), 0);
 }
 
+TEST_F(ListPointer, WhileHoldingThePointerPointsAboveAndBelowTheListHitNoEntry) {
+    MakeList();
+    Fill(40);
+    list->EnableHoverNotify(true);
+    Send(WM_VSCROLL, SB_LINEDOWN);
+    Send(WM_VSCROLL, SB_LINEDOWN);
+    ASSERT_GT(list->GetScrollPosition(), 0);
+    const int height = GridShape{}.clientHeight;
+    // Rows scrolled out above and below the list lie under these points.
+    for (POINT outside : {POINT{10, -15}, POINT{10, height + 15}}) {
+        SCOPED_TRACE(testing::Message() << "pointer at " << outside.x << "," << outside.y);
+        const POINT press = PointIn(9);
+        SendAt(WM_LBUTTONDOWN, press, MK_LBUTTON);
+        Pump();
+        ClearNotes();
+        SendAt(WM_MOUSEMOVE, outside, MK_LBUTTON);
+        for (int i = 0; i < list->GetItemCount(); ++i) EXPECT_NE(StateOf(i), kThumbHot) << "entry " << i;
+        for (const Note& hover : Notes(WM_THUMB_HOVER)) EXPECT_EQ(hover.wParam, 0u) << "only the tooltip hidden";
+        SendAt(WM_LBUTTONUP, outside);
+        Pump();
+        EXPECT_TRUE(Notes(WM_THUMB_CLICK).empty());
+        EXPECT_EQ(list->GetSelectedIndex(), -1);
+    }
+}
+
 TEST_F(ListPointer, DragStartsFivePixelsFromThePressWithTheLeftButtonAlone) {
     struct Case {
         int dx, dy;

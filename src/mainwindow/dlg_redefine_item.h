@@ -15,11 +15,11 @@
 //   item_browser.cpp         item grid, category and tag filters, choosing an item
 //   item_details.cpp         builds-into row, recipe tree and its lines
 //   item_menu.cpp            item context menu and item tooltip
-//   plan_sources.cpp         plan sources, plan tabs, save/revert state, block totals
-//   plan_slots.cpp           the thirty slots: show, read back, add, remove
-//   plan_commands.cpp        new, save, revert, delete, apply to the game
-//   plan_pointer.cpp         hover, press and double-click on the plan page
-//   plan_drag.cpp            dragging items into and between slots, renaming
+//   plan_editor.cpp          the plan page's model: sources, tabs, slots, plans, drag
+//   plan_editor_links.cpp    the model's plan file and game folder
+//   plan_view.cpp            drawing the plan page from the model
+//   plan_commands.cpp        sources, tabs, new, save, revert, delete, rename, apply
+//   plan_pointer.cpp         hover, press, drag and drop, double-click on the plan page
 #pragma once
 #include <windows.h>
 

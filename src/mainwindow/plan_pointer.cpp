@@ -109,7 +109,6 @@ void CDlgRedefineItem::StartItemDrag(WPARAM itemId, LPARAM pressPoint) {
     const bool started = pressPoint == kFromItemGrid ? planEditor_.BeginItemDrag(static_cast<int32_t>(itemId))
                                                      : planEditor_.BeginPressDrag();
     if (!started) return;
-    HideItemTip();
     ShowPlanEditor();
     ghost->SetDragItem(static_cast<int>(planEditor_.DraggedItem()));
     POINT cursor{};

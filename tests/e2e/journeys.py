@@ -6,6 +6,7 @@ Each journey is one ctest entry; its screenshots go to <build>/e2e-shots/<journe
 import argparse
 import os
 import sys
+import time
 
 import plan_page
 
@@ -363,6 +364,11 @@ def tab_follows_the_champion(session):
     session.park_pointer()
     session.screenshot("second-champion-default-build")
     item = plan_page.drop_item(session, 0, 0, 1)
+    # Hiding the ghost holds the window two seconds under Wine without a window
+    # manager, with the screen as it was; the page shows the drop after that.
+    session.wait_until(lambda: not plan_page.shows_popup(session, plan_page.GHOST_SIZE, plan_page.GHOST_SIZE),
+                       "the drag ghost hidden", 20)
+    time.sleep(3)
     session.screenshot("dropped-into-plan-1")
 
     expected = with_items({(0, 0): ids[7], (0, 1): item})

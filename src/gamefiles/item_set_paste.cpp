@@ -1,0 +1,104 @@
+#include "gamefiles/item_set_paste.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace gamefiles {
+namespace {
+
+// An item set is four levels deep (root, blocks, block, items, item); anything far
+// deeper is not one, and the reader's recursion must stay bounded.
+constexpr int kMaxDepth = 16;
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::optional<Json::Value> Parse(std::string_view text) {
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    // Exports repeat no keys, but a repeated one is no reason to refuse a build.
+    builder.settings_["rejectDupKeys"] = false;
+    builder.settings_["stackLimit"] = kMaxDepth;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    try {
+        // No error text: formatting it reads past the end of a text that ends in a
+        // carriage return.
+        if (!reader->parse(text.data(), text.data() + text.size(), &root, nullptr)) return std::nullopt;
+    } catch (const std::exception&) {
+        // The reader reports a document past its depth limit by throwing.
+        return std::nullopt;
+    }
+    return root;
+}
+
+// Ids come as decimal strings ("3006") or as numbers (3006); 0 for anything else.
+int32_t ItemId(const Json::Value& item) {
+    if (!item.isObject()) return 0;
+    const Json::Value& id = item["id"];
+    if (id.isString()) {
+        const std::string text = id.asString();
+        if (text.empty() || text.size() > 9 ||
+            !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return 0;
+        return static_cast<int32_t>(std::stol(text));
+    }
+    if (!id.isInt64()) return 0;
+    const Json::Int64 value = id.asInt64();
+    return value > 0 && value <= INT32_MAX ? static_cast<int32_t>(value) : 0;
+}
+
+// Copies of the item; a line has six slots, so more can never be placed.
+int Copies(const Json::Value& item) {
+    const Json::Value& count = item["count"];
+    if (count.isInt64()) return static_cast<int>(std::clamp<Json::Int64>(count.asInt64(), 1, plans::kSlotsPerLine));
+    return count.isUInt64() ? plans::kSlotsPerLine : 1;
+}
+
+}  // namespace
+
+PastedBuild ReadPastedItemSet(std::string_view text, const std::function<bool(int32_t)>& isKnownItem) {
+    PastedBuild build;
+    if (text.size() > kMaxPastedItemSetBytes) {
+        build.refusal = PasteRefusal::TooLarge;
+        return build;
+    }
+    if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
+    const std::optional<Json::Value> root = Parse(text);
+    if (!root) {
+        build.refusal = PasteRefusal::NotJson;
+        return build;
+    }
+    const Json::Value& blocks = root->isObject() ? (*root)["blocks"] : Json::Value::nullSingleton();
+    if (!blocks.isArray() || blocks.empty()) {
+        build.refusal = PasteRefusal::NotAnItemSet;
+        return build;
+    }
+    for (Json::ArrayIndex n = 0; n < blocks.size(); ++n) {
+        const Json::Value& block = blocks[n];
+        if (!block.isObject() || !block["items"].isArray()) continue;
+        const bool onALine = n < static_cast<Json::ArrayIndex>(plans::kLineCount);
+        int filled = 0;
+        for (const Json::Value& item : block["items"]) {
+            const int32_t id = ItemId(item);
+            if (id == 0 || !isKnownItem(id)) {
+                ++build.unknown;
+                continue;
+            }
+            for (int copy = Copies(item); copy > 0; --copy) {
+                if (onALine && filled < plans::kSlotsPerLine) {
+                    build.lines[n][static_cast<size_t>(filled++)] = id;
+                    ++build.taken;
+                } else {
+                    ++build.leftOver;
+                }
+            }
+        }
+    }
+    return build;
+}
+
+}  // namespace gamefiles

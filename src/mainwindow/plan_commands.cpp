@@ -63,7 +63,7 @@ bool CDlgRedefineItem::SaveEditedPlan() {
     }
     if (status != plans::PlanWriteStatus::Written) {
         // The edits stay on screen and in memory, still marked as unsaved.
-        Messages().Show(PlanNotSavedText(status), kSavePlanCaption, kPlanNoticeStyle);
+        Messages().Show(PlanNotSavedText(status, store.FilePath()), kSavePlanCaption, kPlanNoticeStyle);
         return false;
     }
     SelectPlanTab(myPlanTab_);
@@ -89,13 +89,11 @@ void CDlgRedefineItem::ConfirmDeletePlan(int buttonId) {
     if (Messages().Show(kDeletePlanQuestion, kPlanNoticeCaption, kDeletePlanStyle) != IDYES) return;
     const int i = buttonId - kFirstDeletePlanButton;
     if (i < 0 || i > kLastDeletePlanButton - kFirstDeletePlanButton) return;
-    const size_t before = champion->userPlans.size();
-    if (!plans::PlanStore(HostDirectory()).DeletePlan(*champion, i)) {
-        // Either nothing changed, or the plan is gone but the ones after it kept
-        // their old keys in the file.
-        const bool removed = champion->userPlans.size() < before;
-        Messages().Show(removed ? kPlansNotMovedUpText : kPlanNotDeletedText, kPlanNoticeCaption, kPlanNoticeStyle);
-    }
+    const plans::PlanStore store(HostDirectory());
+    const plans::PlanWriteStatus deleted = store.DeletePlan(*champion, i);
+    // A delete that did not happen has changed neither the file nor the list.
+    if (deleted != plans::PlanWriteStatus::Written)
+        Messages().Show(PlanNotDeletedText(deleted, store.FilePath()), kPlanNoticeCaption, kPlanNoticeStyle);
     FillPlanTabs(champion->userPlans, true);
     if (!champion->userPlans.empty()) {
         SelectPlanTab(kFirstPlanTab);

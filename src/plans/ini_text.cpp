@@ -29,6 +29,10 @@ std::wstring Lower(std::wstring_view text) {
     return lower;
 }
 
+std::wstring KeyLine(const std::wstring& key, const std::wstring& value) {
+    return key + L"=" + value;
+}
+
 // The first section of that name, as the profile functions find it.
 template <typename Content>
 auto* FindSection(Content& content, std::wstring_view name) {
@@ -59,13 +63,19 @@ IniContent ParseIniText(std::wstring_view text) {
             current = &content.back();
             continue;
         }
-        const size_t equals = line.find(L'=');
-        if (equals == std::wstring_view::npos) continue;
         if (!current) {
             content.push_back(IniSection{});
             current = &content.back();
         }
-        current->values.emplace(Lower(Trim(line.substr(0, equals))), std::wstring(Trim(line.substr(equals + 1))));
+        const size_t equals = line.find(L'=');
+        if (equals == std::wstring_view::npos) {
+            current->lines.emplace(line);
+            continue;
+        }
+        const std::wstring key = Lower(Trim(line.substr(0, equals)));
+        const std::wstring value(Trim(line.substr(equals + 1)));
+        current->values.emplace(key, value);
+        current->lines.insert(KeyLine(key, value));
     }
     return content;
 }
@@ -76,7 +86,13 @@ void SetIniValues(IniContent& content, std::wstring_view section, const IniValue
         content.push_back(IniSection{Lower(section), {}});
         target = &content.back();
     }
-    for (const auto& [key, value] : values) target->values[Lower(key)] = TrimLeft(value);
+    for (const auto& [key, value] : values) {
+        const std::wstring lower = Lower(key);
+        const auto old = target->values.find(lower);
+        if (old != target->values.end()) target->lines.erase(target->lines.find(KeyLine(lower, old->second)));
+        target->values[lower] = TrimLeft(value);
+        target->lines.insert(KeyLine(lower, target->values[lower]));
+    }
 }
 
 bool HoldsIniValues(const IniContent& content, std::wstring_view section, const IniValues& values) {

@@ -1,13 +1,15 @@
 // What the profile-string functions see in an INI file's text: the sections in file
-// order, and in each the value of every key (the first of a repeated key wins, as
-// it does for the profile functions). Lines are trimmed, empty lines and lines
-// without "=" (comments) carry no value, and names match without regard to case, so
-// that the same content written out again by the profile functions, whatever they
-// do to spacing, compares equal, while a lost section, key or value never does.
+// order, and in each the value of every key (the first of a repeated key wins, as it
+// does for the profile functions) and every other line it holds (comments, repeated
+// keys). Lines are trimmed, empty lines do not count, and names match without regard
+// to case, so that the same content written out again by the profile functions,
+// whatever they do to spacing and to where a new key goes, compares equal, while a
+// lost section, key, value or comment, or a value cut short, never does.
 //
 // No Windows headers here: the rules are plain text handling and build anywhere.
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +20,11 @@ namespace plans {
 struct IniSection {
     std::wstring name;                            // lower-cased
     std::map<std::wstring, std::wstring> values;  // lower-cased key -> value
-    bool operator==(const IniSection& other) const { return name == other.name && values == other.values; }
+    // Every line, keys as "key=value" with the key lower-cased, in no particular order.
+    std::multiset<std::wstring> lines;
+    bool operator==(const IniSection& other) const {
+        return name == other.name && values == other.values && lines == other.lines;
+    }
 };
 // Keys before the first section header form a first section with an empty name.
 using IniContent = std::vector<IniSection>;

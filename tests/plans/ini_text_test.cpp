@@ -15,8 +15,7 @@ namespace plans {
 // Readable failures: the section name and its keys.
 void PrintTo(const IniSection& section, std::ostream* out) {
     *out << "[" << testing::PrintToString(section.name) << "]";
-    for (const auto& [key, value] : section.values)
-        *out << " " << testing::PrintToString(key) << "=" << testing::PrintToString(value);
+    for (const std::wstring& line : section.lines) *out << " " << testing::PrintToString(line);
 }
 }  // namespace plans
 
@@ -25,39 +24,44 @@ TEST(IniText, SectionsInOrderWithTheFirstOfEachKey) {
         L"top=1\r\n; a comment\r\n[Annie]\r\n1=(a)x\r\n 2 =  (b)y  \r\n1=later\r\n\r\n[Other]junk\n"
         L"key=\nno equals sign\n[ANNIE]\n1=second section\n");
     const IniContent expected = {
-        IniSection{L"", {{L"top", L"1"}}},
-        IniSection{L"annie", {{L"1", L"(a)x"}, {L"2", L"(b)y"}}},
-        IniSection{L"other", {{L"key", L""}}},
-        IniSection{L"annie", {{L"1", L"second section"}}},
+        IniSection{L"", {{L"top", L"1"}}, {L"top=1", L"; a comment"}},
+        IniSection{L"annie", {{L"1", L"(a)x"}, {L"2", L"(b)y"}}, {L"1=(a)x", L"2=(b)y", L"1=later"}},
+        IniSection{L"other", {{L"key", L""}}, {L"key=", L"no equals sign"}},
+        IniSection{L"annie", {{L"1", L"second section"}}, {L"1=second section"}},
     };
     EXPECT_EQ(content, expected);
 }
 
 TEST(IniText, SpacingAndCaseDoNotCountLossesDo) {
-    const std::wstring written = L"[Annie]\r\n1=(a)[kind_1]0102\r\n2=\r\n[Garen]\r\n1=(g)\r\n";
-    const IniContent original = ParseIniText(written);
-    EXPECT_EQ(ParseIniText(L"[annie]\n 1 = (a)[kind_1]0102 \n2 =\n\n[GAREN]\n1=(g)"), original);
+    const IniContent original =
+        ParseIniText(L"[Annie]\r\n1=(a)[kind_1]0102\r\n2=\r\n[Garen]\r\n1=(g)\r\n;note\r\n1=(g2)\r\n");
+    EXPECT_EQ(ParseIniText(L"[annie]\n 1 = (a)[kind_1]0102 \n2 =\n\n[GAREN]\n1=(g)\n  ;note\n1 =(g2)"), original);
     for (const wchar_t* changed : {
-             L"[Annie]\r\n1=(a)[kind_1]0102\r\n2=\r\n",                      // a section lost
-             L"[Annie]\r\n1=(a)[kind_1]0102\r\n2=\r\n[Garen]\r\n",           // a key lost
-             L"[Annie]\r\n1=(a)[kind_1]01\r\n2=\r\n[Garen]\r\n1=(g)\r\n",    // a value cut
-             L"[Annie]\r\n1=(a)[kind_1]0102\r\n[Garen]\r\n1=(g)\r\n",        // an empty key lost
-             L"[Garen]\r\n1=(g)\r\n[Annie]\r\n1=(a)[kind_1]0102\r\n2=\r\n",  // sections swapped
+             L"[Annie]\r\n1=(a)[kind_1]0102\r\n2=\r\n",                                         // a section lost
+             L"[Annie]\r\n1=(a)[kind_1]0102\r\n2=\r\n[Garen]\r\n;note\r\n1=(g2)\r\n",           // a key lost
+             L"[Annie]\r\n1=(a)[kind_1]01\r\n2=\r\n[Garen]\r\n1=(g)\r\n;note\r\n1=(g2)\r\n",    // a value cut
+             L"[Annie]\r\n1=(a)[kind_1]0102\r\n[Garen]\r\n1=(g)\r\n;note\r\n1=(g2)\r\n",        // an empty key lost
+             L"[Annie]\r\n1=(a)[kind_1]0102\r\n2=\r\n[Garen]\r\n1=(g)\r\n1=(g2)\r\n",           // a comment lost
+             L"[Annie]\r\n1=(a)[kind_1]0102\r\n2=\r\n[Garen]\r\n1=(g)\r\n;note\r\n",            // a repeated key lost
+             L"[Garen]\r\n1=(g)\r\n;note\r\n1=(g2)\r\n[Annie]\r\n1=(a)[kind_1]0102\r\n2=\r\n",  // sections swapped
          }) {
         EXPECT_NE(ParseIniText(changed), original) << changed;
     }
 }
 
 TEST(IniText, ValuesAreSetAsAProfileWriteSetsThem) {
-    IniContent content = ParseIniText(L"[Annie]\n1=old\n2=kept\n[annie]\n1=shadowed\n");
+    IniContent content = ParseIniText(L"[Annie]\n1=old\n2=kept\n1=repeated\n[annie]\n1=shadowed\n");
     plans::SetIniValues(content, L"ANNIE", {{L"1", L"  new"}, {L"3", L""}});
     plans::SetIniValues(content, L"Garen", {{L"1", L"(g)"}});
     const IniContent expected = {
-        IniSection{L"annie", {{L"1", L"new"}, {L"2", L"kept"}, {L"3", L""}}},
-        IniSection{L"annie", {{L"1", L"shadowed"}}},
-        IniSection{L"garen", {{L"1", L"(g)"}}},
+        IniSection{
+            L"annie", {{L"1", L"new"}, {L"2", L"kept"}, {L"3", L""}}, {L"1=new", L"2=kept", L"1=repeated", L"3="}},
+        IniSection{L"annie", {{L"1", L"shadowed"}}, {L"1=shadowed"}},
+        IniSection{L"garen", {{L"1", L"(g)"}}, {L"1=(g)"}},
     };
     EXPECT_EQ(content, expected);
+    // What the profile functions write for that change reads as the same content.
+    EXPECT_EQ(ParseIniText(L"[Annie]\n1=new\n2=kept\n1=repeated\n3=\n[annie]\n1=shadowed\n[Garen]\n1=(g)"), expected);
 
     EXPECT_TRUE(plans::HoldsIniValues(content, L"Annie", {{L"1", L"new"}, {L"3", L""}}));
     EXPECT_FALSE(plans::HoldsIniValues(content, L"Annie", {{L"1", L"shadowed"}}));

@@ -58,13 +58,19 @@ protected:
         return operation.run(store, champion);
     }
 
-    // The operation failed as expected and changed nothing at all.
-    void ExpectNothingChanged(PlanWriteStatus status, PlanWriteStatus expected, const ChampionInfo& champion,
-                              size_t plansBefore) {
-        EXPECT_EQ(status, expected);
+    // With the fault put in, the operation fails as expected and changes nothing at
+    // all: not the file, not the list, and no copy is left behind.
+    void ExpectRefused(const Operation& operation, FaultyFileSystem& files, PlanWriteStatus expected) {
+        ChampionInfo champion;
+        champion.Key = operation.champion;
+        const PlanStore store(host_.path(), files);
+        ASSERT_TRUE(store.LoadPlans(&champion));
+        const size_t before = champion.userPlans.size();
+        EXPECT_EQ(operation.run(store, champion), expected);
+        ASSERT_TRUE(files.fired) << "the fault was never met";
         EXPECT_TRUE(test_support::ReadFileBytes(File()) == plan_fixture::PlanFileBytes()) << "the file changed";
         EXPECT_FALSE(test_support::FileExists(File() + L".new")) << "the copy was left behind";
-        EXPECT_EQ(champion.userPlans.size(), plansBefore) << "the list changed";
+        EXPECT_EQ(champion.userPlans.size(), before) << "the list changed";
     }
 
     test_support::TempDir host_;
@@ -88,16 +94,8 @@ TEST_F(PlanFileFaultsTest, EveryWritingCallThatFailsLeavesTheFileAsItWas) {
                 FaultyFileSystem files;
                 files.failWritingCall = call;
                 files.failError = error;
-                ChampionInfo champion;
-                const PlanStore store(host_.path(), files);
-                champion.Key = operation.champion;
-                ASSERT_TRUE(store.LoadPlans(&champion));
-                const size_t before = champion.userPlans.size();
-                const PlanWriteStatus status = operation.run(store, champion);
-                ASSERT_TRUE(files.fired);
-                ExpectNothingChanged(
-                    status, error == ERROR_DISK_FULL ? PlanWriteStatus::DiskFull : PlanWriteStatus::WriteFailed,
-                    champion, before);
+                ExpectRefused(operation, files,
+                              error == ERROR_DISK_FULL ? PlanWriteStatus::DiskFull : PlanWriteStatus::WriteFailed);
             }
         }
     }
@@ -134,14 +132,7 @@ TEST_F(PlanFileFaultsTest, CopiesCutShortAreNeverPassedOff) {
             files.profileDropLast = c.profileDropLast;
             files.freeBytes = c.freeBytes;
             files.failReadingCopy = c.failReadingCopy;
-            ChampionInfo champion;
-            const PlanStore store(host_.path(), files);
-            champion.Key = operation.champion;
-            ASSERT_TRUE(store.LoadPlans(&champion));
-            const size_t before = champion.userPlans.size();
-            const PlanWriteStatus status = operation.run(store, champion);
-            ASSERT_TRUE(files.fired);
-            ExpectNothingChanged(status, c.expected, champion, before);
+            ExpectRefused(operation, files, c.expected);
         }
     }
 }

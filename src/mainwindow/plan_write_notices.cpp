@@ -43,7 +43,7 @@ std::wstring PlanNotRenamedText(plans::PlanWriteStatus status, const std::wstrin
 }
 
 std::wstring PlanNotDeletedText(plans::PlanWriteStatus status, const std::wstring& planFile) {
-    return Notice(L"方案未能删除：", status, planFile);
+    return Notice(L"方案未能从方案文件中删除：", status, planFile);
 }
 
 }  // namespace mainwindow

@@ -212,7 +212,7 @@ TEST(PlanWriteNoticesTest, EveryFailureIsExplainedAndASuccessIsNot) {
         EXPECT_EQ(PlanNotSavedText(status).rfind(L"方案未能保存：", 0), 0u) << static_cast<int>(status);
         EXPECT_GT(PlanNotSavedText(status).size(), 8u);
         EXPECT_EQ(PlanNotRenamedText(status).rfind(L"方案名称未能修改：", 0), 0u);
-        EXPECT_EQ(PlanNotDeletedText(status).rfind(L"方案未能删除：", 0), 0u);
+        EXPECT_EQ(PlanNotDeletedText(status).rfind(L"方案未能从方案文件中删除：", 0), 0u);
     }
     EXPECT_NE(PlanNotSavedText(PlanWriteStatus::NameNotStorable), PlanNotSavedText(PlanWriteStatus::WriteFailed));
     EXPECT_TRUE(PlanNotSavedText(PlanWriteStatus::Written).empty());

@@ -21,7 +21,7 @@ cleanup() {
 trap cleanup EXIT
 cd "$build"
 status=0
-ctest --output-on-failure -j2 --repeat after-timeout:2 "$@" || status=$?
+ctest --output-on-failure -j2 "$@" || status=$?
 if [ $native_status -ne 0 ]; then
   echo "native sanitizer and fuzzing tests FAILED (build/native)"
   exit $native_status

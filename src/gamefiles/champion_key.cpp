@@ -44,4 +44,10 @@ ChampionKeyProblem CheckChampionKey(std::wstring_view key) {
     return ChampionKeyProblem::None;
 }
 
+bool IsAsciiChampionKey(std::wstring_view key) {
+    for (wchar_t c : key)
+        if (c < 32 || c > 126) return false;
+    return !key.empty();
+}
+
 }  // namespace gamefiles

@@ -29,4 +29,9 @@ inline bool IsSafeChampionKey(std::wstring_view key) {
     return CheckChampionKey(key) == ChampionKeyProblem::None;
 }
 
+// An item-set file carries the key as text, which the JSON writer takes for UTF-8
+// while the game reads it in the system's 8-bit code page: only a key of printable
+// ASCII reads the same to both, and every real key is one.
+bool IsAsciiChampionKey(std::wstring_view key);
+
 }  // namespace gamefiles

@@ -13,7 +13,7 @@ namespace gamefiles {
 inline constexpr const char* kBlockTypes[plans::kLineCount] = {"starting", "essential", "offensive", "defensive",
                                                                "Consumables"};
 
-// championKey is already in the 8-bit text the game expects (the system's code page).
+// championKey is ASCII (IsAsciiChampionKey): the writer takes strings for UTF-8.
 std::string BuildItemSetText(const plans::ItemLines& lines, std::string_view championKey);
 
 }  // namespace gamefiles

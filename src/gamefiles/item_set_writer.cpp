@@ -7,7 +7,6 @@
 #include "gamefiles/item_set_json.h"
 #include "gamefiles/recommended_paths.h"
 #include "gamefiles/replace_file.h"
-#include "platform/code_page.h"
 
 namespace gamefiles {
 namespace {
@@ -24,14 +23,14 @@ ItemSetWriteResult WriteItemSet(const catalogue::BuildPlan& plan, const std::wst
                                 const std::wstring& gamePath) {
     if (gamePath.empty()) return {ItemSetWriteStatus::NoGamePath, {}};
     const auto paths = BuildRecommendedPaths(gamePath, championKey);
-    if (!paths) return {ItemSetWriteStatus::KeyRefused, {}};
+    if (!paths || !IsAsciiChampionKey(championKey)) return {ItemSetWriteStatus::KeyRefused, {}};
 
     CreateFolderIfMissing(paths->charactersFolder);
     CreateFolderIfMissing(paths->championFolder);
     CreateFolderIfMissing(paths->recommendedFolder);
 
-    // The game reads the champion's key in the system's 8-bit code page.
-    const std::string text = BuildItemSetText(plan.savedLines, platform::ToSystemCodePage(championKey));
+    // ASCII, so the same in the JSON writer's UTF-8 and in the game's 8-bit code page.
+    const std::string text = BuildItemSetText(plan.savedLines, std::string(championKey.begin(), championKey.end()));
     if (!ReplaceFileContent(paths->itemSetFile, text))
         return {ItemSetWriteStatus::ItemSetNotWritten, paths->itemSetFile};
     // The copy comes from the file just written, never from an older one.

@@ -11,7 +11,7 @@ namespace gamefiles {
 enum class ItemSetWriteStatus {
     Written,            // both files hold the new text
     NoGamePath,         // nothing was written
-    KeyRefused,         // the key cannot name files (CheckChampionKey); nothing was written
+    KeyRefused,         // the key cannot name files (CheckChampionKey) or is not ASCII; nothing was written
     ItemSetNotWritten,  // the item-set file could not be replaced; it and the copy are as they were
     CopyNotWritten,     // the item-set file is new, the copy could not be replaced
 };

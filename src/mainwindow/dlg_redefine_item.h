@@ -217,6 +217,8 @@ private:
     void PlanTabClicked(int tabId);
     void LinkToMyPlans();
     void ReportRefusedWrite();
+    // The plan file named in notices about it.
+    std::wstring PlanFilePath() const;
     void AddItemToPlan(int itemId, int command);
     void RemoveSlotItem(int removeButtonId);
     void NewPlan();

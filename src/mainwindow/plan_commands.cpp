@@ -7,6 +7,7 @@
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
 #include "mainwindow/plan_write_notices.h"
+#include "plans/plan_store.h"
 
 namespace mainwindow {
 namespace {
@@ -17,6 +18,10 @@ constexpr wchar_t kNothingToApplyText[] = L"没有可应用的方案。";
 constexpr unsigned kSavedString = 347;
 
 }  // namespace
+
+std::wstring CDlgRedefineItem::PlanFilePath() const {
+    return plans::PlanStore(HostDirectory()).FilePath();
+}
 
 void CDlgRedefineItem::PlanSourceClicked(int sourceId) {
     planEditor_.SelectSource(static_cast<PlanSource>(sourceId));
@@ -35,7 +40,7 @@ void CDlgRedefineItem::LinkToMyPlans() {
 
 void CDlgRedefineItem::ReportRefusedWrite() {
     if (const std::optional<plans::PlanWriteStatus> refused = planEditor_.TakeRefusedWrite())
-        Messages().Show(PlanNotSavedText(*refused), kSavePlanCaption, kPlanNoticeStyle);
+        Messages().Show(PlanNotSavedText(*refused, PlanFilePath()), kSavePlanCaption, kPlanNoticeStyle);
 }
 
 void CDlgRedefineItem::AddItemToPlan(int itemId, int command) {
@@ -55,7 +60,7 @@ void CDlgRedefineItem::NewPlan() {
     const std::optional<plans::PlanWriteStatus> status = planEditor_.NewPlan();
     ShowPlanEditor();
     if (status && *status != plans::PlanWriteStatus::Written)
-        Messages().Show(PlanNotSavedText(*status), kSavePlanCaption, kPlanNoticeStyle);
+        Messages().Show(PlanNotSavedText(*status, PlanFilePath()), kSavePlanCaption, kPlanNoticeStyle);
 }
 
 void CDlgRedefineItem::SaveShownPlan() {
@@ -66,7 +71,7 @@ void CDlgRedefineItem::SaveShownPlan() {
     if (*status == plans::PlanWriteStatus::Written)
         Messages().Show(ResourceString(kSavedString), kSavePlanCaption, kPlanNoticeStyle);
     else
-        Messages().Show(PlanNotSavedText(*status), kSavePlanCaption, kPlanNoticeStyle);
+        Messages().Show(PlanNotSavedText(*status, PlanFilePath()), kSavePlanCaption, kPlanNoticeStyle);
 }
 
 void CDlgRedefineItem::RevertShownPlan() {
@@ -79,10 +84,9 @@ void CDlgRedefineItem::ConfirmDeletePlan(int buttonId) {
     if (Messages().Show(kDeletePlanQuestion, kPlanNoticeCaption, kDeletePlanStyle) != IDYES) return;
     const DeleteOutcome outcome = planEditor_.DeletePlan(buttonId - kFirstDeletePlanButton);
     ShowPlanEditor();
-    if (outcome.status == plans::PlanWriteStatus::Written) return;
-    // Either nothing changed, or the plan is gone but the ones after it kept their
-    // old keys in the file.
-    Messages().Show(outcome.deleted ? kPlansNotMovedUpText : kPlanNotDeletedText, kPlanNoticeCaption, kPlanNoticeStyle);
+    // A delete that could not be written leaves the file and the tabs as they were.
+    if (outcome.status != plans::PlanWriteStatus::Written)
+        Messages().Show(PlanNotDeletedText(outcome.status, PlanFilePath()), kPlanNoticeCaption, kPlanNoticeStyle);
 }
 
 void CDlgRedefineItem::RenamePlan(int tabId) {
@@ -105,7 +109,7 @@ void CDlgRedefineItem::RenamePlan(int tabId) {
     const plans::PlanWriteStatus status = planEditor_.Rename(dialog.Text());
     ShowPlanEditor();
     if (status != plans::PlanWriteStatus::Written)
-        Messages().Show(PlanNotRenamedText(status), kPlanNoticeCaption, kPlanNoticeStyle);
+        Messages().Show(PlanNotRenamedText(status, PlanFilePath()), kPlanNoticeCaption, kPlanNoticeStyle);
 }
 
 void CDlgRedefineItem::ApplyShownPlan() {

@@ -10,8 +10,7 @@ void StorePlanStorage::LoadPlans(catalogue::ChampionInfo& champion) {
 }
 
 plans::PlanWriteStatus StorePlanStorage::SaveAllPlans(const catalogue::ChampionInfo& champion) {
-    return plans::PlanStore(hostDirectory_()).SaveAllPlans(champion) ? plans::PlanWriteStatus::Written
-                                                                     : plans::PlanWriteStatus::WriteFailed;
+    return plans::PlanStore(hostDirectory_()).SaveAllPlans(champion);
 }
 
 plans::PlanWriteStatus StorePlanStorage::SavePlan(const catalogue::BuildPlan& plan, const std::wstring& championKey,
@@ -20,8 +19,7 @@ plans::PlanWriteStatus StorePlanStorage::SavePlan(const catalogue::BuildPlan& pl
 }
 
 plans::PlanWriteStatus StorePlanStorage::DeletePlan(catalogue::ChampionInfo& champion, int position) {
-    return plans::PlanStore(hostDirectory_()).DeletePlan(champion, position) ? plans::PlanWriteStatus::Written
-                                                                             : plans::PlanWriteStatus::WriteFailed;
+    return plans::PlanStore(hostDirectory_()).DeletePlan(champion, position);
 }
 
 void NoticeGameFiles::Apply(const catalogue::ChampionInfo& champion, const catalogue::ItemLines& lines) {

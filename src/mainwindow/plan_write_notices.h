@@ -13,13 +13,13 @@ namespace mainwindow {
 inline constexpr wchar_t kSavePlanCaption[] = L"保存方案";
 inline constexpr wchar_t kPlanNoticeCaption[] = L"提示";
 inline constexpr UINT kPlanNoticeStyle = MB_ICONASTERISK | MB_OK;
-inline constexpr wchar_t kPlanNotDeletedText[] = L"方案未能从方案文件中删除，请检查方案文件是否可以写入。";
-inline constexpr wchar_t kPlansNotMovedUpText[] =
-    L"方案已删除，但其余方案未能在方案文件中前移，请检查方案文件是否可以写入。";
 
-// Why a plan was not saved; empty for a plan that was written.
-std::wstring PlanNotSavedText(plans::PlanWriteStatus status);
+// Why a plan was not saved; empty for a plan that was written. planFile, when
+// given, is named where it helps the user find the file (PlanStore::FilePath).
+std::wstring PlanNotSavedText(plans::PlanWriteStatus status, const std::wstring& planFile = std::wstring());
 // Why a new name was not kept; empty for a plan that was written.
-std::wstring PlanNotRenamedText(plans::PlanWriteStatus status);
+std::wstring PlanNotRenamedText(plans::PlanWriteStatus status, const std::wstring& planFile = std::wstring());
+// Why a plan was not deleted (the file and the list are as they were); empty when it was.
+std::wstring PlanNotDeletedText(plans::PlanWriteStatus status, const std::wstring& planFile = std::wstring());
 
 }  // namespace mainwindow

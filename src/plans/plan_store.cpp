@@ -32,11 +32,14 @@ PlanWriteStatus StatusOf(PlanEncodeStatus status) {
 
 }  // namespace
 
-PlanStore::PlanStore(const std::wstring& hostDirectory) : file_(hostDirectory + L"Config\\ItemConfigS3.ini") {}
+PlanStore::PlanStore(const std::wstring& hostDirectory, PlanFileSystem& files)
+    : hostKnown_(!hostDirectory.empty()),
+      file_(hostKnown_ ? hostDirectory + L"Config\\ItemConfigS3.ini" : std::wstring(), files) {}
 
 bool PlanStore::LoadPlans(catalogue::ChampionInfo* champion) const {
     if (champion == nullptr || champion->Key.empty()) return false;
     champion->userPlans.clear();
+    if (!hostKnown_) return true;
     for (int position = 0; position < kPlanPositions; ++position) {
         const std::wstring value = file_.Read(champion->Key, KeyName(position));
         if (value.empty()) continue;
@@ -51,52 +54,72 @@ bool PlanStore::LoadPlans(catalogue::ChampionInfo* champion) const {
     return true;
 }
 
+PlanWriteStatus PlanStore::Change(const std::wstring& championKey, const IniValues& values) const {
+    if (!hostKnown_) return PlanWriteStatus::HostDirectoryUnknown;
+    std::wstring allText;
+    for (const auto& entry : values) allText += entry.second;
+    if (!file_.CanHold(allText)) return PlanWriteStatus::NameNotInCodePage;
+    switch (file_.Change(championKey, values).status) {
+        case PlanFileStatus::Written:
+            return PlanWriteStatus::Written;
+        case PlanFileStatus::DiskFull:
+            return PlanWriteStatus::DiskFull;
+        case PlanFileStatus::Failed:
+            break;
+    }
+    return PlanWriteStatus::WriteFailed;
+}
+
 PlanWriteStatus PlanStore::SavePlan(const catalogue::BuildPlan& plan, const std::wstring& championKey,
                                     int position) const {
     if (!IsValidPosition(position)) return PlanWriteStatus::InvalidPosition;
     const EncodedPlan encoded = EncodePlanValue(plan.name, plan.savedLines);
     if (encoded.status != PlanEncodeStatus::Ok) return StatusOf(encoded.status);
-    if (!file_.CanHold(encoded.value)) return PlanWriteStatus::NameNotInCodePage;
-    return file_.Write(championKey, KeyName(position), encoded.value) ? PlanWriteStatus::Written
-                                                                      : PlanWriteStatus::WriteFailed;
+    return Change(championKey, {{KeyName(position), encoded.value}});
 }
 
-bool PlanStore::ClearPlan(const std::wstring& championKey, int position) const {
-    return IsValidPosition(position) && file_.Write(championKey, KeyName(position), L"");
+PlanWriteStatus PlanStore::ClearPlan(const std::wstring& championKey, int position) const {
+    if (!IsValidPosition(position)) return PlanWriteStatus::InvalidPosition;
+    return Change(championKey, {{KeyName(position), L""}});
 }
 
-bool PlanStore::SaveAllPlans(const catalogue::ChampionInfo& champion) const {
-    bool allWritten = true;
+PlanWriteStatus PlanStore::SaveAllPlans(const catalogue::ChampionInfo& champion) const {
+    IniValues values;
     for (int position = 0; position < kPlanPositions; ++position) {
         const size_t index = static_cast<size_t>(position);
-        const bool written = index < champion.userPlans.size() ? SavePlan(champion.userPlans[index], champion.Key,
-                                                                          position) == PlanWriteStatus::Written
-                                                               : ClearPlan(champion.Key, position);
-        allWritten = allWritten && written;
+        std::wstring value;
+        if (index < champion.userPlans.size()) {
+            const catalogue::BuildPlan& plan = champion.userPlans[index];
+            EncodedPlan encoded = EncodePlanValue(plan.name, plan.savedLines);
+            if (encoded.status != PlanEncodeStatus::Ok) return StatusOf(encoded.status);
+            value = std::move(encoded.value);
+        }
+        values.emplace_back(KeyName(position), std::move(value));
     }
-    return allWritten;
+    return Change(champion.Key, values);
 }
 
-bool PlanStore::DeletePlan(catalogue::ChampionInfo& champion, int position) const {
-    if (!IsValidPosition(position)) return false;
-    if (!ClearPlan(champion.Key, position)) return false;
-
+PlanWriteStatus PlanStore::DeletePlan(catalogue::ChampionInfo& champion, int position) const {
+    if (!IsValidPosition(position)) return PlanWriteStatus::InvalidPosition;
+    if (!hostKnown_) return PlanWriteStatus::HostDirectoryUnknown;
+    // The stored values move up as they are, whatever the list holds.
     std::vector<std::wstring> remaining;
     for (int key = 0; key < kPlanPositions; ++key) {
-        std::wstring value = file_.Read(champion.Key, KeyName(key));
+        std::wstring value = key == position ? std::wstring() : file_.Read(champion.Key, KeyName(key));
         if (!value.empty()) remaining.push_back(std::move(value));
     }
-    bool allWritten = true;
+    IniValues values;
     for (int key = 0; key < kPlanPositions; ++key) {
         const size_t index = static_cast<size_t>(key);
-        const std::wstring value = index < remaining.size() ? remaining[index] : std::wstring();
-        allWritten = file_.Write(champion.Key, KeyName(key), value) && allWritten;
+        values.emplace_back(KeyName(key), index < remaining.size() ? remaining[index] : std::wstring());
     }
+    const PlanWriteStatus status = Change(champion.Key, values);
+    if (status != PlanWriteStatus::Written) return status;
 
     if (static_cast<size_t>(position) < champion.userPlans.size())
         champion.userPlans.erase(champion.userPlans.begin() + position);
     if (champion.userPlans.empty()) champion.hasPlans = 0;
-    return allWritten;
+    return status;
 }
 
 }  // namespace plans

@@ -174,4 +174,16 @@ TEST_F(ApplyToGameTest, HostileKeysNeitherWriteNorDeleteAnything) {
     EXPECT_EQ(ReadFileBytes(root_.path() + L"x\\Recommended\\aa.json"), "victim");
 }
 
+// The item-set file would carry a key that is not ASCII garbled, so it is refused with
+// the key notice; restoring needs no file text and still deletes by the key's folder.
+TEST_F(ApplyToGameTest, AKeyThatIsNotAsciiIsNotApplied) {
+    annie_.Key = L"Annié";
+    const auto before = ListTree(root_.path());
+    Apply(gamefiles::kViewUserPlans);
+    EXPECT_EQ(LastText(), std::wstring(L"英雄标识不能用作文件名，未修改游戏文件：\n") + L"Annié");
+    EXPECT_EQ(ListTree(root_.path()), before);
+    Apply(kViewDefaultBuild);
+    EXPECT_EQ(LastText(), gamefiles::kRestoredText);
+}
+
 }  // namespace

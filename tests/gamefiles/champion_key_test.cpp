@@ -59,6 +59,14 @@ TEST(ChampionKey, HostileKeysAreRefused) {
     }
 }
 
+// Item-set files take only keys that read the same as UTF-8 and in any 8-bit code page.
+TEST(ChampionKey, OnlyPrintableAsciiKeysGoIntoItemSetFiles) {
+    for (const wchar_t* key : {L"Annie", L"MonkeyKing", L"KSante", L"a.b", L"~ !"})
+        EXPECT_TRUE(gamefiles::IsAsciiChampionKey(key)) << key;
+    for (const wchar_t* key : {L"", L"Annié", L"安妮", L"Kai\u2019Sa", L"tab\tkey", L"del\x7F"})
+        EXPECT_FALSE(gamefiles::IsAsciiChampionKey(key)) << key;
+}
+
 TEST(RecommendedPaths, NamesEveryFileOfTheChampion) {
     const auto paths = gamefiles::BuildRecommendedPaths(L"C:\\LoL\\", L"MonkeyKing");
     ASSERT_TRUE(paths);

@@ -100,6 +100,15 @@ TEST_F(ItemSetWriterTest, NothingIsWrittenWithoutAGamePath) {
     EXPECT_FALSE(result);
 }
 
+// A key the JSON writer would garble (it takes strings for UTF-8) writes nothing.
+TEST_F(ItemSetWriterTest, KeysThatAreNotAsciiAreRefused) {
+    for (const wchar_t* key : {L"Annié", L"安妮"}) {
+        const auto result = gamefiles::WriteItemSet(AnniePlan(), key, game_);
+        EXPECT_EQ(result.status, ItemSetWriteStatus::KeyRefused);
+    }
+    EXPECT_EQ(ListTree(game_), (std::vector<std::wstring>{L"Game", L"Game\\DATA"}));
+}
+
 TEST_F(ItemSetWriterTest, FoldersAboveTheCharactersFolderAreNeverCreated) {
     test_support::RemoveTree(game_ + L"Game");
     const auto result = gamefiles::WriteItemSet(AnniePlan(), L"Annie", game_);

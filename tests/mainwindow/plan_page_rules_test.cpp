@@ -207,14 +207,26 @@ TEST(PlanWriteNoticesTest, EveryFailureIsExplainedAndASuccessIsNot) {
     using plans::PlanWriteStatus;
     for (PlanWriteStatus status :
          {PlanWriteStatus::InvalidPosition, PlanWriteStatus::NameNotStorable, PlanWriteStatus::NameNotInCodePage,
-          PlanWriteStatus::ItemIdNotStorable, PlanWriteStatus::TooLong, PlanWriteStatus::WriteFailed}) {
+          PlanWriteStatus::ItemIdNotStorable, PlanWriteStatus::TooLong, PlanWriteStatus::WriteFailed,
+          PlanWriteStatus::DiskFull, PlanWriteStatus::HostDirectoryUnknown}) {
         EXPECT_EQ(PlanNotSavedText(status).rfind(L"方案未能保存：", 0), 0u) << static_cast<int>(status);
         EXPECT_GT(PlanNotSavedText(status).size(), 8u);
         EXPECT_EQ(PlanNotRenamedText(status).rfind(L"方案名称未能修改：", 0), 0u);
+        EXPECT_EQ(PlanNotDeletedText(status).rfind(L"方案未能从方案文件中删除：", 0), 0u);
     }
     EXPECT_NE(PlanNotSavedText(PlanWriteStatus::NameNotStorable), PlanNotSavedText(PlanWriteStatus::WriteFailed));
     EXPECT_TRUE(PlanNotSavedText(PlanWriteStatus::Written).empty());
     EXPECT_TRUE(PlanNotRenamedText(PlanWriteStatus::Written).empty());
+    EXPECT_TRUE(PlanNotDeletedText(PlanWriteStatus::Written).empty());
+
+    // A full disk is named as the reason; any other failed write names the file to check.
+    const std::wstring file = L"C:\\Host\\Config\\ItemConfigS3.ini";
+    const std::wstring full = PlanNotSavedText(PlanWriteStatus::DiskFull, file);
+    EXPECT_NE(full.find(L"磁盘空间不足"), std::wstring::npos);
+    const std::wstring failed = PlanNotSavedText(PlanWriteStatus::WriteFailed, file);
+    EXPECT_EQ(failed.find(L"磁盘空间不足"), std::wstring::npos);
+    EXPECT_NE(failed.find(file), std::wstring::npos);
+    EXPECT_NE(PlanNotDeletedText(PlanWriteStatus::WriteFailed, file).find(file), std::wstring::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "plans/faulty_file_system.h"
 #include "plans/plan_codec.h"
 #include "test_support/temp_dir.h"
 
@@ -101,7 +102,7 @@ TEST_F(PlanStoreTest, SavedPlansReadBackWithTheirNamesAndEverySlot) {
 
 TEST_F(PlanStoreTest, LoadSkipsEmptyKeysAndSaveAllMovesPlansUp) {
     const BuildPlan second = MakePlan(L"second", 1001), fourth = MakePlan(L"fourth", 6672);
-    ASSERT_TRUE(store_.ClearPlan(L"Annie", 0));
+    ASSERT_EQ(store_.ClearPlan(L"Annie", 0), PlanWriteStatus::Written);
     ASSERT_EQ(store_.SavePlan(second, L"Annie", 1), PlanWriteStatus::Written);
     ASSERT_EQ(store_.SavePlan(fourth, L"Annie", 3), PlanWriteStatus::Written);
 
@@ -110,7 +111,7 @@ TEST_F(PlanStoreTest, LoadSkipsEmptyKeysAndSaveAllMovesPlansUp) {
     EXPECT_EQ(NamesOf(annie), (std::vector<std::wstring>{L"second", L"fourth"}));
     EXPECT_EQ(annie.userPlans[1].savedLines, fourth.savedLines);
 
-    ASSERT_TRUE(store_.SaveAllPlans(annie));
+    ASSERT_EQ(store_.SaveAllPlans(annie), PlanWriteStatus::Written);
     EXPECT_EQ(RawValues(L"Annie"), (std::vector<std::wstring>{ValueOf(second), ValueOf(fourth), L"", L""}));
 }
 
@@ -120,7 +121,7 @@ TEST_F(PlanStoreTest, DeletingTheMiddleOfThreeClosesTheGap) {
     ASSERT_TRUE(store_.LoadPlans(&annie));
     const std::wstring first = RawValue(L"Annie", 1), third = RawValue(L"Annie", 3);
 
-    ASSERT_TRUE(store_.DeletePlan(annie, 1));
+    ASSERT_EQ(store_.DeletePlan(annie, 1), PlanWriteStatus::Written);
     EXPECT_EQ(RawValues(L"Annie"), (std::vector<std::wstring>{first, third, L"", L""}));
     EXPECT_EQ(NamesOf(annie), (std::vector<std::wstring>{L"a", L"c"}));
     EXPECT_EQ(annie.hasPlans, 1);
@@ -132,11 +133,11 @@ TEST_F(PlanStoreTest, DeletingTheLastPlanEmptiesEveryKey) {
     ASSERT_TRUE(store_.LoadPlans(&annie));
     ASSERT_EQ(annie.hasPlans, 1);
 
-    ASSERT_TRUE(store_.DeletePlan(annie, 0));
+    ASSERT_EQ(store_.DeletePlan(annie, 0), PlanWriteStatus::Written);
     EXPECT_EQ(RawValues(L"Annie"), (std::vector<std::wstring>{L"", L"", L"", L""}));
     EXPECT_TRUE(annie.userPlans.empty());
     EXPECT_EQ(annie.hasPlans, 0);
-    EXPECT_FALSE(store_.DeletePlan(annie, 4));
+    EXPECT_EQ(store_.DeletePlan(annie, 4), PlanWriteStatus::InvalidPosition);
 }
 
 TEST_F(PlanStoreTest, LoadNeedsAChampionWithAKey) {
@@ -204,19 +205,19 @@ TEST_F(PlanStoreTest, RefusedPlansLeaveTheFileAsItWas) {
     for (const Case& c : cases) EXPECT_EQ(store_.SavePlan(c.plan, L"Annie", c.position), c.status) << c.position;
     EXPECT_EQ(RawValues(L"Annie"),
               (std::vector<std::wstring>{ValueOf(good), L"<missing>", L"<missing>", L"<missing>"}));
-    EXPECT_FALSE(store_.ClearPlan(L"Annie", 4));
+    EXPECT_EQ(store_.ClearPlan(L"Annie", 4), PlanWriteStatus::InvalidPosition);
 }
 
 TEST_F(PlanStoreTest, WritesThatDoNotHappenAreReported) {
     test_support::TempDir noConfig;
     const plans::PlanStore store(noConfig.path());
     EXPECT_EQ(store.SavePlan(MakePlan(L"p"), L"Annie", 0), PlanWriteStatus::WriteFailed);
-    EXPECT_FALSE(store.ClearPlan(L"Annie", 0));
+    EXPECT_EQ(store.ClearPlan(L"Annie", 0), PlanWriteStatus::WriteFailed);
     ChampionInfo annie = MakeChampion(L"Annie");
     annie.userPlans = {MakePlan(L"a"), MakePlan(L"b")};
     annie.hasPlans = 1;
-    EXPECT_FALSE(store.SaveAllPlans(annie));
-    EXPECT_FALSE(store.DeletePlan(annie, 0));
+    EXPECT_EQ(store.SaveAllPlans(annie), PlanWriteStatus::WriteFailed);
+    EXPECT_EQ(store.DeletePlan(annie, 0), PlanWriteStatus::WriteFailed);
     EXPECT_EQ(NamesOf(annie), (std::vector<std::wstring>{L"a", L"b"})) << "nothing was deleted";
     EXPECT_FALSE(test_support::FileExists(noConfig.path() + L"Config")) << "the folder is not ours to create";
 
@@ -227,7 +228,7 @@ TEST_F(PlanStoreTest, WritesThatDoNotHappenAreReported) {
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(held, INVALID_HANDLE_VALUE);
         EXPECT_EQ(store_.SavePlan(MakePlan(L"new"), L"Annie", 0), PlanWriteStatus::WriteFailed);
-        EXPECT_FALSE(store_.ClearPlan(L"Annie", 0));
+        EXPECT_EQ(store_.ClearPlan(L"Annie", 0), PlanWriteStatus::WriteFailed);
         ::CloseHandle(held);
     }
     EXPECT_EQ(RawValue(L"Annie", 1), ValueOf(MakePlan(L"kept", 1)));
@@ -247,11 +248,78 @@ TEST_F(PlanStoreTest, OldNamesThatCannotBeWrittenBackAreCutToWhatCan) {
     EXPECT_EQ(annie.userPlans[0].name, L"a");
     EXPECT_EQ(annie.userPlans[1].name, std::wstring(153, L'n'));
 
-    ASSERT_TRUE(store_.SaveAllPlans(annie));
+    ASSERT_EQ(store_.SaveAllPlans(annie), PlanWriteStatus::Written);
     ChampionInfo again = MakeChampion(L"Annie");
     ASSERT_TRUE(store_.LoadPlans(&again));
     EXPECT_EQ(NamesOf(again), NamesOf(annie));
     for (size_t i = 0; i < 2; ++i) EXPECT_EQ(again.userPlans[i].savedLines, annie.userPlans[i].savedLines);
+}
+
+// The UTF-8 code page (the "Beta: Unicode UTF-8" system setting) holds every name;
+// Windows refuses the usual check there (WC_NO_BEST_FIT_CHARS with a used-default
+// flag), which once made every save into an 8-bit file fail.
+TEST_F(PlanStoreTest, CodePagesHoldWhatComesBackFromThem) {
+    test_support::WriteFileBytes(store_.FilePath(), "[Other]\r\nkeep=1\r\n");
+    BOOL usedDefault = FALSE;
+    const bool refusedThere =
+        ::WideCharToMultiByte(CP_UTF8, WC_NO_BEST_FIT_CHARS, L"Plan 1", 6, nullptr, 0, nullptr, &usedDefault) == 0;
+
+    plan_fixture::FaultyFileSystem utf8;
+    utf8.codePage = CP_UTF8;
+    const plans::PlanStore onUtf8(host_.path(), utf8);
+    EXPECT_EQ(onUtf8.SavePlan(MakePlan(L"Plan 1", 1001), L"Annie", 0), PlanWriteStatus::Written)
+        << "the usual check refuses here: " << refusedThere;
+    // The profile functions still write in Wine's real (Western) code page, so the
+    // check of the copy from disk catches the name it cannot hold.
+    EXPECT_EQ(onUtf8.SavePlan(MakePlan(L"方案 2"), L"Annie", 1), PlanWriteStatus::WriteFailed);
+
+    plan_fixture::FaultyFileSystem western;
+    western.codePage = 1252;
+    const plans::PlanStore onWestern(host_.path(), western);
+    EXPECT_EQ(onWestern.SavePlan(MakePlan(L"Café"), L"Annie", 1), PlanWriteStatus::Written);
+    EXPECT_EQ(onWestern.SavePlan(MakePlan(L"方案 2"), L"Annie", 1), PlanWriteStatus::NameNotInCodePage);
+    // A best-fit look-alike ("a" for "ā") would come back as a different name.
+    EXPECT_EQ(onWestern.SavePlan(MakePlan(L"Plan \u0101"), L"Annie", 1), PlanWriteStatus::NameNotInCodePage);
+    EXPECT_EQ(RawValues(L"Annie"), (std::vector<std::wstring>{ValueOf(MakePlan(L"Plan 1", 1001)),
+                                                              ValueOf(MakePlan(L"Café")), L"<missing>", L"<missing>"}));
+    EXPECT_EQ(test_support::ReadFileBytes(store_.FilePath()).substr(0, 7), "[Other]");
+}
+
+// Without a host directory there is no plan file: nothing beside the current folder
+// is read or written.
+TEST_F(PlanStoreTest, NoPlanFileWithoutAHostDirectory) {
+    wchar_t previous[MAX_PATH] = {};
+    ::GetCurrentDirectoryW(MAX_PATH, previous);
+    ASSERT_TRUE(::SetCurrentDirectoryW(host_.path().c_str()));
+    test_support::WriteFileBytes(host_.path() + L"Config\\ItemConfigS3.ini",
+                                 "[Annie]\r\n1=(" + std::string("here") + ")\r\n");
+    const std::string before = test_support::ReadFileBytes(host_.path() + L"Config\\ItemConfigS3.ini");
+
+    const plans::PlanStore unknown(L"");
+    EXPECT_EQ(unknown.FilePath(), L"");
+    ChampionInfo annie = MakeChampion(L"Annie");
+    annie.userPlans.push_back(MakePlan(L"stale"));
+    EXPECT_TRUE(unknown.LoadPlans(&annie));
+    EXPECT_TRUE(annie.userPlans.empty()) << "read from the current folder";
+    annie.userPlans = {MakePlan(L"a")};
+    EXPECT_EQ(unknown.SavePlan(MakePlan(L"p"), L"Annie", 0), PlanWriteStatus::HostDirectoryUnknown);
+    EXPECT_EQ(unknown.ClearPlan(L"Annie", 0), PlanWriteStatus::HostDirectoryUnknown);
+    EXPECT_EQ(unknown.SaveAllPlans(annie), PlanWriteStatus::HostDirectoryUnknown);
+    EXPECT_EQ(unknown.DeletePlan(annie, 0), PlanWriteStatus::HostDirectoryUnknown);
+    EXPECT_EQ(annie.userPlans.size(), 1u);
+    EXPECT_EQ(test_support::ReadFileBytes(host_.path() + L"Config\\ItemConfigS3.ini"), before);
+    ::SetCurrentDirectoryW(previous);
+}
+
+// A copy left behind by a process killed in the middle of a change is made anew.
+TEST_F(PlanStoreTest, ACopyLeftBehindIsMadeAnew) {
+    SaveNamed(L"Annie", {L"kept"});
+    test_support::WriteFileBytes(store_.FilePath() + L".new", "[Annie]\r\n1=(half");
+    ASSERT_EQ(store_.SavePlan(MakePlan(L"second", 7), L"Annie", 1), PlanWriteStatus::Written);
+    EXPECT_EQ(RawValues(L"Annie"),
+              (std::vector<std::wstring>{ValueOf(MakePlan(L"kept", 1)), ValueOf(MakePlan(L"second", 7)), L"<missing>",
+                                         L"<missing>"}));
+    EXPECT_FALSE(test_support::FileExists(store_.FilePath() + L".new"));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 
 #include "catalogue/build_plan.h"
 #include "catalogue/champion_table.h"
-#include "plans/plan_store.h"
+#include "plans/plan_write_status.h"
 
 namespace mainwindow {
 

@@ -17,22 +17,11 @@
 #include "catalogue/build_plan.h"
 #include "catalogue/champion_table.h"
 #include "plans/plan_file.h"
+#include "plans/plan_write_status.h"
 
 namespace plans {
 
 inline constexpr int kPlanPositions = 4;
-
-enum class PlanWriteStatus {
-    Written,
-    InvalidPosition,    // not 0 to 3
-    NameNotStorable,    // see CheckPlanName
-    NameNotInCodePage,  // the existing plan file is 8-bit text that cannot hold the name
-    ItemIdNotStorable,  // an id below 0 or above kLargestStorableItemId
-    TooLong,            // the name is too long for the value to fit 255 characters
-    WriteFailed,        // the file could not be written (no Config folder, read-only, ...)
-    DiskFull,           // the volume holding the file has no room for the change
-    HostDirectoryUnknown,
-};
 
 class PlanStore {
 public:

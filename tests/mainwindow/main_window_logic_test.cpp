@@ -15,6 +15,7 @@
 #include "mainwindow/unsaved_plans.h"
 #include "mainwindow/window_geometry.h"
 #include "plans/plan_codec.h"
+#include "plans/plan_store.h"
 #include "test_support/recording_message_box.h"
 #include "test_support/temp_dir.h"
 

@@ -208,6 +208,11 @@ bool PlanEditor::RemoveItem(SlotRef slot) {
     return Edit([&](ItemLines& lines) { At(lines, slot) = 0; });
 }
 
+bool PlanEditor::Paste(const ItemLines& lines) {
+    const ItemLines pasted = Known(lines);
+    return Edit([&](ItemLines& shown) { shown = pasted; });
+}
+
 bool PlanEditor::BeginPressDrag() {
     const int32_t item = PressedItem();
     const std::optional<SlotRef> from = press_ ? press_->slot : std::nullopt;

@@ -121,6 +121,9 @@ public:
     // in order), switching to my plans first.
     bool AddItem(int32_t itemId, int command);
     bool RemoveItem(SlotRef slot);
+    // Replaces the shown plan's lines with pasted ones (0: empty slot), switching to my
+    // plans first; an edit like any other, so save and revert treat it alike.
+    bool Paste(const catalogue::ItemLines& lines);
 
     // A left press anywhere on the page: on a slot, on an item picture that lends its
     // item (itemId), or on neither.

@@ -365,6 +365,26 @@ TEST(PlanEditor, RenameKeepsUnsavedEditsUnsaved) {
     EXPECT_EQ(f.editor.Tabs()[0].text, L"速推*");
 }
 
+TEST(PlanEditor, APasteIsAnEditOfMyPlans) {
+    Fixture f;
+    ChampionInfo* brand = f.Open(L"Brand");
+    const ItemLines pasted = Lines({{{0, 0}, 1001}, {{0, 1}, kUnknownItem}, {{4, 5}, 3157}});
+    f.editor.Paste(pasted);
+    EXPECT_EQ(f.editor.Source(), PlanSource::MyPlans);
+    ASSERT_EQ(brand->userPlans.size(), 1u) << "plan 1 made as by a first edit";
+    EXPECT_EQ(f.editor.Slots(), Lines({{{0, 0}, 1001}, {{4, 5}, 3157}}));
+    EXPECT_TRUE(f.editor.ShownPlanModified());
+    EXPECT_EQ(f.file.sections[L"Brand"][0], (StoredPlan{L"方案 1", {}}));
+    f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    const ItemLines saved = f.editor.Slots();
+    f.editor.Paste(pasted);
+    EXPECT_TRUE(f.editor.Revert());
+    EXPECT_EQ(f.editor.Slots(), saved);
+    f.editor.Paste(saved);
+    EXPECT_FALSE(f.editor.ShownPlanModified()) << "pasting what is saved changes nothing";
+}
+
 // --- Random sessions against what the player expects --------------------------------
 
 // The player's expectation of one edit, from what the slots showed before it.
@@ -393,7 +413,7 @@ public:
         auto anyItem = [&] { return Chance(10) ? kUnknownItem : items[Pick(items.size())]; };
         auto anySlot = [&] { return SlotRef{static_cast<int>(Pick(5)), static_cast<int>(Pick(6))}; };
 
-        switch (Pick(14)) {
+        switch (Pick(15)) {
             case 0:
                 op = "open";
                 mayWrite = true;
@@ -500,6 +520,24 @@ public:
                     EXPECT_EQ(outcome, ApplyOutcome::NothingToApply);
                     EXPECT_EQ(before, ItemLines{});
                     EXPECT_FALSE(f_.game.applied.has_value());
+                }
+                break;
+            }
+            case 13: {
+                op = "paste";
+                ItemLines pasted{};
+                for (auto& line : pasted)
+                    for (int32_t& id : line)
+                        if (Chance(3)) id = anyItem();
+                mayWrite = true;  // a first edit stores plan 1
+                edit = true;
+                const bool mine = sourceBefore == PlanSource::MyPlans;
+                f_.editor.Paste(pasted);
+                if (mine) {
+                    expected = pasted;
+                    for (auto& line : *expected)
+                        for (int32_t& id : line)
+                            if (!kKnownItems.count(id)) id = 0;
                 }
                 break;
             }

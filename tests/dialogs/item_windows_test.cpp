@@ -258,18 +258,21 @@ TEST_F(ItemTipTest, ItemsSharingANameEachShowTheirOwnContent) {
     EXPECT_EQ(LabelText(CDlgItemTip::kNameLabelId), L"<f 10>" + name + L"</f>");
 }
 
-TEST_F(ItemTipTest, ShowingTheSameItemAgainOnlyMovesItToExactlyTheGivenPoint) {
+TEST_F(ItemTipTest, ShowingTheSameItemAgainOnlyMovesItKeptOnTheWorkArea) {
     const std::unique_ptr<Gdiplus::Bitmap> picture = ItemPicture(kDoransBlade);
     tip_.ShowTip(picture.get(), L"多兰之刃", L"+8 攻击力", L"价格: 440", RECT{200, 300, 310, 350});
     const RECT first = WindowRect(tip_.GetHWND());
-    // Near the screen's corner: no correction, part of it is off the screen.
-    const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
-    const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
+    EXPECT_EQ(first.left, 200);
+    EXPECT_EQ(first.top, 300);
+    // An item in the work area's bottom-right corner: the tooltip goes above the
+    // item (50 high) and back inside the right edge.
+    RECT work{};
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
     tip_.ShowTip(picture.get(), L"多兰之刃", L"+8 攻击力", L"价格: 440",
-                 RECT{screenWidth - 20, screenHeight - 10, 0, 0});
+                 RECT{work.right - 20, work.bottom - 10, work.right + 90, work.bottom + 40});
     const RECT moved = WindowRect(tip_.GetHWND());
-    EXPECT_EQ(moved.left, screenWidth - 20);
-    EXPECT_EQ(moved.top, screenHeight - 10);
+    EXPECT_EQ(moved.right, work.right);
+    EXPECT_EQ(moved.bottom, work.bottom - 10 - 50);
     EXPECT_EQ(moved.right - moved.left, first.right - first.left);
     EXPECT_EQ(moved.bottom - moved.top, first.bottom - first.top);
     EXPECT_TRUE(::IsWindowVisible(tip_.GetHWND()));

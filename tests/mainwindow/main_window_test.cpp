@@ -419,8 +419,8 @@ TEST_F(MainWindowTest, DragGhostAndItemTooltipWaitHiddenOverTheWindowForItsWhole
 }
 
 TEST_F(MainWindowTest, UnsavedPlansQuestionComesUpInTheProgramsOwnMessageBox) {
-    // Its buttons answer; Escape presses its first button named "cancel"; only the
-    // close button cancels.
+    // Its buttons answer; Escape and the close button cancel: the window stays with
+    // its edits.
     enum class Answer { Yes, No, Escape, CloseButton };
     struct Case {
         Answer answer;
@@ -429,7 +429,7 @@ TEST_F(MainWindowTest, UnsavedPlansQuestionComesUpInTheProgramsOwnMessageBox) {
     } cases[] = {
         {Answer::Yes, true, true},
         {Answer::No, true, false},
-        {Answer::Escape, true, false},  // "否" is the box's first "cancel"
+        {Answer::Escape, false, false},
         {Answer::CloseButton, false, false},
     };
     skinnedQuestions = true;

@@ -20,6 +20,7 @@
 //   plan_commands.cpp        new, save, revert, delete, apply to the game
 //   plan_pointer.cpp         hover, press and double-click on the plan page
 //   plan_drag.cpp            dragging items into and between slots, renaming
+//   search_fields.cpp        the search fields of both pages and their keys
 #pragma once
 #include <windows.h>
 
@@ -41,8 +42,10 @@
 #include "mainwindow/picture_workers/picture_workers.h"
 #include "mainwindow/picture_workers/ready_messages.h"
 #include "platform/message_box.h"
+#include "thumblist/thumb_item.h"
 #include "thumblist/thumb_messages.h"
 #include "uiframework/skin_frame.h"
+#include "uiframework/ui_nedit.h"
 
 class CListThum;
 class CDlgMask;
@@ -99,6 +102,7 @@ public:
         MESSAGE_HANDLER(WM_THUMB_CLICK, OnThumbClick)
         MESSAGE_HANDLER(WM_FOLLOW_CHAMPION, OnFollowChampion)
         MESSAGE_HANDLER(WM_EDIT_KILLED_FOCUS, OnEditKilledFocus)
+        MESSAGE_HANDLER(WM_EDIT_CHANGED, OnEditChanged)
         MESSAGE_HANDLER(WM_SYSCOMMAND, OnSysCommand)
         MESSAGE_HANDLER(WM_CLOSE, OnCloseRequest)
         MESSAGE_HANDLER(WM_THUMB_HOVER, OnThumbHover)
@@ -127,9 +131,13 @@ public:
     bool ChampionsReady() const { return championsReady_; }
     const PictureWorkers* Workers() const { return workers_.get(); }
 
-    // Champion page.
+    // CMessageFilter: the search fields' keys, then the frame's.
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    // Champion page. A fill lists the filtered champions that match the search
+    // field; selectTag: the entry to show selected, if it is listed.
     void FilterChampions();
-    void FillChampionGrid();
+    void FillChampionGrid(std::optional<UINT_PTR> selectTag = std::nullopt);
     void OpenChampion();
 
     // Both pages.
@@ -190,7 +198,7 @@ private:
     void SelectItemTagFilter(int tabId);
     void ItemChosen(WPARAM itemId);
     void ItemLinkClicked(CUIControl* label);
-    void FillItemGrid();
+    void FillItemGrid(std::optional<UINT_PTR> selectTag = std::nullopt);
     void ShowItemDetails();
     void DrawRecipeLines(HDC dc);
     void ShowItemTip(WPARAM itemId, LPARAM screenPoint);
@@ -201,6 +209,18 @@ private:
     std::wstring PriceLine(const catalogue::ItemInfo& item) const;
     void ShowItemOnLabel(int labelId, int32_t itemId);
     std::vector<std::optional<int>> RecipeShape(const catalogue::ItemInfo& item) const;
+
+    // Search fields (search_fields.cpp).
+    void CreateSearchFields();
+    CUINEdit* SearchEdit(Page page) const;
+    void SearchTextChanged(int editId);
+    void ClearSearch(Page page);
+    bool FocusSearchField();
+    void SearchReturn(Page page);
+    // Fields, clear marks and grids or empty-result texts of the page shown.
+    void ShowSearchFields();
+    void ShowSearchResult(Page page);
+    LRESULT OnEditChanged(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
 
     // Plan editor (plan_editor.cpp).
     bool SelectPlanSource(int sourceId);
@@ -267,6 +287,11 @@ private:
     std::unique_ptr<CDlgMask> loadingOverlay_;
     std::unique_ptr<CDlgItemDrag> dragGhost_;
     std::unique_ptr<CDlgItemTip> itemTip_;
+    // The search fields' edits and what each one's grid is filtered by (folded).
+    std::unique_ptr<CUINEdit> championSearch_;
+    std::unique_ptr<CUINEdit> itemSearch_;
+    std::wstring championQuery_;
+    std::wstring itemQuery_;
 
     POINT lastPointer_{0, 0};
     POINT pressPoint_{0, 0};
@@ -291,6 +316,11 @@ private:
     };
     FrameMessageBox frameMessageBox_{*this};
 };
+
+// The tag of the grid's selected entry, if an entry is selected.
+std::optional<UINT_PTR> SelectedEntryTag(const CListThum& grid);
+// Shows the entry with this tag selected.
+void MarkSelectedEntry(std::vector<ThumbItem>& entries, std::optional<UINT_PTR> tag);
 
 }  // namespace mainwindow
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/search_text.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
 #include "mainwindow/item_filters.h"
@@ -49,9 +50,12 @@ void CDlgRedefineItem::ItemsReadyToShow() {
         std::vector<ThumbItem> entries;
         entries.reserve(items_.size());
         const std::wstring priceCaption = ResourceString(kPriceString);
-        for (const auto& entry : items_)
+        for (const auto& entry : items_) {
+            if (!catalogue::MatchesSearch(entry.second->searchText, itemQuery_)) continue;
             entries.push_back(ItemCell(*entry.second, PriceText(priceCaption, *entry.second)));
+        }
         itemGrid_->SetItems(std::move(entries));
+        ShowSearchResult(Page::Plans);
     }
     itemsReady_ = true;
     FinishLoading();
@@ -100,16 +104,18 @@ void CDlgRedefineItem::SelectItemTagFilter(int tabId) {
     FillItemGrid();
 }
 
-void CDlgRedefineItem::FillItemGrid() {
+void CDlgRedefineItem::FillItemGrid(std::optional<UINT_PTR> selectTag) {
     if (!itemGrid_) return;
     const std::wstring priceCaption = kGridPriceCaption;
     std::vector<ThumbItem> entries;
     for (const auto& entry : filteredItems_) {
         const catalogue::ItemInfo& item = *entry.second;
-        if (!item.shown) continue;
+        if (!item.shown || !catalogue::MatchesSearch(item.searchText, itemQuery_)) continue;
         entries.push_back(ItemCell(item, PriceText(priceCaption, item)));
     }
+    MarkSelectedEntry(entries, selectTag);
     itemGrid_->SetItems(std::move(entries));
+    ShowSearchResult(Page::Plans);
 }
 
 void CDlgRedefineItem::ItemChosen(WPARAM itemId) {

@@ -75,6 +75,10 @@ void CDlgRedefineItem::OnLinkClick(int id, CUIControl* sender) {
         ItemLinkClicked(sender);
     } else if (id == kHintLabel) {
         LinkToMyPlans();
+    } else if (id == kChampionSearchClear) {
+        ClearSearch(Page::Champions);
+    } else if (id == kItemSearchClear) {
+        ClearSearch(Page::Plans);
     }
 }
 

@@ -8,6 +8,7 @@ import os
 import sys
 
 import plan_page
+import search
 
 from e2e_session import (BACK_BUTTON, CHAMPION_GRID, CLOSE_BUTTON, PORTRAIT, TYPE_FILTERS,
                          JourneyFailed, Session, champion_keys, difference, item_ids,
@@ -333,6 +334,14 @@ def closing_the_question_cancels(session):
     ask_on_close(session, "no")
     check(session.host_exit_code() == 0, "the program did not end with 0 after no")
 
+def search_and_open(session):
+    """Ctrl+F and typing in both search fields (letters, Chinese, no match, Escape,
+    the clear mark), Return opening the only champion left and selecting the only
+    item left."""
+    search.search_and_open(session, shows_portrait_of, "Annie")
+    close_by_button(session)
+
+
 JOURNEYS = {
     "start_cold_then_warm": start_cold_then_warm,
     "second_start": second_start,
@@ -342,6 +351,7 @@ JOURNEYS = {
     "follow_with_unsaved_plan": follow_with_unsaved_plan,
     "close_with_modified_plan": close_with_modified_plan,
     "closing_the_question_cancels": closing_the_question_cancels,
+    "search_and_open": search_and_open,
 }
 
 

@@ -2,7 +2,11 @@
 // keystroke (on top of the type, category and tag filters), Escape or the clear
 // mark empties the field, Ctrl+F goes to the field of the page shown, and Return
 // opens the only champion left or selects the only item left.
+// The edit's cue banner needs the common controls declarations after windows.h.
+// clang-format off
+#include <windows.h>
 #include <commctrl.h>
+// clang-format on
 
 #include "catalogue/search_text.h"
 #include "mainwindow/control_ids.h"

@@ -273,6 +273,8 @@ private:
     catalogue::ItemTable items_;
     std::map<int32_t, catalogue::ItemInfo*> filteredItems_;
     std::vector<std::wstring> activeTags_;
+    // Set by the first category choice; before it the item grid lists every item.
+    bool categoryChosen_ = false;
     catalogue::ChampionTable champions_;
     FilteredChampions filteredChampions_;
     catalogue::ChampionInfo* currentChampion_ = nullptr;

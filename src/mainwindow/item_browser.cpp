@@ -63,6 +63,7 @@ void CDlgRedefineItem::ItemsReadyToShow() {
 
 void CDlgRedefineItem::SelectItemCategory(int tabId) {
     const ItemCategory& category = CategoryOfTab(tabId);
+    categoryChosen_ = true;
     activeTags_ = category.tags;
     for (int k = 0; k < kLastItemTagFilter - kFirstItemTagFilter + 1; ++k) {
         CUIControl* tab = ControlById(kFirstItemTagFilter + k);
@@ -108,10 +109,18 @@ void CDlgRedefineItem::FillItemGrid(std::optional<UINT_PTR> selectTag) {
     if (!itemGrid_) return;
     const std::wstring priceCaption = kGridPriceCaption;
     std::vector<ThumbItem> entries;
-    for (const auto& entry : filteredItems_) {
-        const catalogue::ItemInfo& item = *entry.second;
-        if (!item.shown || !catalogue::MatchesSearch(item.searchText, itemQuery_)) continue;
-        entries.push_back(ItemCell(item, PriceText(priceCaption, item)));
+    const auto add = [&](const catalogue::ItemInfo& item) {
+        if (catalogue::MatchesSearch(item.searchText, itemQuery_))
+            entries.push_back(ItemCell(item, PriceText(priceCaption, item)));
+    };
+    if (categoryChosen_) {
+        for (const auto& entry : filteredItems_) {
+            if (entry.second->shown) add(*entry.second);
+        }
+    } else {
+        // Until the first category choice the grid lists every item (see
+        // ItemsReadyToShow), so a search looks through all of them.
+        for (const auto& entry : items_) add(*entry.second);
     }
     MarkSelectedEntry(entries, selectTag);
     itemGrid_->SetItems(std::move(entries));

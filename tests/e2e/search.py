@@ -7,6 +7,8 @@ from e2e_session import CHAMPION_GRID, JourneyFailed, difference
 CHAMPION_EDIT = 1156
 ITEM_EDIT = 1160
 CHAMPION_CLEAR = (695, 44)
+# In the champion page's header, over no control.
+CHAMPION_REST = (380, 45)
 ITEM_GRID = (11, 114, 363, 380)
 # Where the empty-result texts stand in for the grids.
 CHAMPION_EMPTY = (6, 150, 795, 180)
@@ -25,18 +27,43 @@ def edit(state, control_id):
     raise JourneyFailed(f"no search edit {control_id} in {state.get('edits')}")
 
 
+def rest(session, page):
+    """Without a window manager the X server gives the keys to the window under the
+    pointer: between keys the pointer rests inside the window, over no control and
+    off the grids (which take the keyboard when the pointer passes over them)."""
+    x, y = session.to_screen(CHAMPION_REST if page == "champions" else plan_page.RESTING_POINT)
+    session.xdotool("mousemove", "--sync", x, y)
+
+
 def focus_field(session, control_id):
-    """Ctrl+F gives the keyboard to the search field of the page shown."""
-    session.xdotool("key", "ctrl+f")
+    """Ctrl+F gives the keyboard to the search field of the page shown (Ctrl goes
+    down first, as under a hand)."""
+    session.xdotool("keydown", "ctrl")
+    session.xdotool("key", "f")
+    session.xdotool("keyup", "ctrl")
     session.wait_until(lambda: (s := session.state())["focus"] == edit(s, control_id)["handle"],
                        f"the keyboard in search field {control_id}", 20)
 
 
 def type_text(session, control_id, text):
-    """Types like a person, key by key, until the field holds the text."""
-    session.xdotool("type", "--delay", 60, text)
-    session.wait_until(lambda: edit(session.state(), control_id)["text"].endswith(text),
-                       f"{text!r} in search field {control_id}", 20)
+    """Types like a person, key by key, each key once it is clear the one before
+    arrived. xdotool types a character the keyboard map lacks (Chinese) by mapping
+    a spare key to it for the moment; Wine on Xvfb now and then reads the map after
+    it has changed back and the character never arrives, so such a key goes again."""
+    def field_text():
+        return edit(session.state(), control_id)["text"]
+
+    for char in text:
+        expected = field_text() + char
+        for attempt in range(3):
+            session.xdotool("type", "--delay", 60, char)
+            try:
+                session.wait_until(lambda: field_text() == expected, f"{expected!r} in search field {control_id}",
+                                   5 if char.isascii() or attempt < 2 else 20)
+                break
+            except JourneyFailed:
+                if field_text() != expected[:-1] or attempt == 2:
+                    raise
 
 
 def key(session, name, control_id, expected_text):
@@ -56,7 +83,7 @@ def champion_field(session, everyone):
     focus_field(session, CHAMPION_EDIT)
     type_text(session, CHAMPION_EDIT, "zzqx")
     session.wait_until(lambda: not grid_visible(session, True), "the champion grid giving way to the text", 20)
-    session.park_pointer()
+    rest(session, "champions")
     session.screenshot("champions-nothing-matches")
     check(difference(session.grab(CHAMPION_EMPTY), session.grab((6, 200, 795, 230))) > 1,
           "no empty-result text over the champion grid")
@@ -68,7 +95,7 @@ def champion_field(session, everyone):
     type_text(session, CHAMPION_EDIT, "黑暗")
     session.wait_until(lambda: difference(session.grab(CHAMPION_GRID), everyone) > 2,
                        "the Chinese query narrowing the champion grid", 20)
-    session.park_pointer()
+    rest(session, "champions")
     session.screenshot("champions-chinese")
     session.click(CHAMPION_CLEAR)
     session.wait_until(lambda: edit(session.state(), CHAMPION_EDIT)["text"] == "", "the clear mark emptying", 20)
@@ -79,7 +106,7 @@ def champion_field(session, everyone):
     type_text(session, CHAMPION_EDIT, "HaZn")
     narrowed = session.wait_until(lambda: (g := session.grab(CHAMPION_GRID)) and difference(g, everyone) > 2 and g,
                                   "the initials narrowing the champion grid", 20)
-    session.park_pointer()
+    rest(session, "champions")
     session.screenshot("champions-initials")
     return narrowed
 
@@ -87,6 +114,7 @@ def champion_field(session, everyone):
 def item_field(session):
     """Full pinyin narrows the item grid to one item; Return selects it and shows its
     details; a query without match shows the text; Escape brings the grid back."""
+    rest(session, "plans")
     every_item = session.grab(ITEM_GRID)
     root = session.grab(plan_page.ITEM_DETAILS_ROOT)
     focus_field(session, ITEM_EDIT)
@@ -96,7 +124,7 @@ def item_field(session):
     key(session, "Return", ITEM_EDIT, "changjian")
     session.wait_until(lambda: difference(session.grab(plan_page.ITEM_DETAILS_ROOT), root) > 4,
                        "the only item left selected, its details shown", 20)
-    session.park_pointer()
+    rest(session, "plans")
     session.screenshot("items-pinyin-return")
 
     type_text(session, ITEM_EDIT, "qq")
@@ -114,6 +142,7 @@ def search_and_open(session, shows_portrait_of, champion):
     state = session.wait_ready()
     session.park_pointer()
     everyone = session.grab(CHAMPION_GRID, state)
+    rest(session, "champions")
     champion_field(session, everyone)
     key(session, "Return", CHAMPION_EDIT, "HaZn")
     session.wait_until(session.plan_page_shown, "the plan page after Return")

@@ -575,3 +575,45 @@ TEST_F(MainWindowTest, ChampionSearchNarrowsTheGridKeepsTheSelectionAndOpensTheO
     EXPECT_FALSE(::IsWindowVisible(edit));
     EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(window->GetHWND(), kItemSearchEdit)));
 }
+
+// The item search field: before any category choice it looks through every item,
+// afterwards through what the category lets through; Return selects the only item
+// left and shows its details.
+TEST_F(MainWindowTest, ItemSearchLooksThroughTheCategoryAndSelectsTheOnlyItemLeft) {
+    OpenAndLoad();
+    ChooseChampion(L"Ahri");
+    const HWND edit = ::GetDlgItem(window->GetHWND(), kItemSearchEdit);
+    ASSERT_TRUE(::IsWindowVisible(edit));
+    CListThum* grid = window->ItemGrid();
+    const auto type = [&](const wchar_t* text) {
+        ::SetWindowTextW(edit, text);
+        Pump(30);
+    };
+    const auto ids = [&] {
+        std::vector<UINT_PTR> listed;
+        for (int i = 0; i < grid->GetItemCount(); ++i) listed.push_back(grid->GetItem(i)->tag);
+        return listed;
+    };
+    type(L"之");
+    EXPECT_EQ(ids(), (std::vector<UINT_PTR>{1001, 3089}));
+    Click(POINT{151, 48});  // "攻击": none of the three
+    Pump(30);
+    EXPECT_TRUE(ids().empty());
+    EXPECT_TRUE(Control(kItemSearchEmpty)->IsVisible());
+    EXPECT_FALSE(::IsWindowVisible(grid->GetHwnd()));
+    Click(POINT{206, 48});  // "魔法": the charm and the hat
+    Pump(30);
+    EXPECT_EQ(ids(), (std::vector<UINT_PTR>{3089}));
+    EXPECT_TRUE(::IsWindowVisible(grid->GetHwnd()));
+
+    MSG enter{edit, WM_KEYDOWN, VK_RETURN, 0};
+    EXPECT_TRUE(window->PreTranslateMessage(&enter));
+    Pump(30);
+    EXPECT_EQ(grid->GetSelectedIndex(), 0);
+    EXPECT_EQ(grid->GetItem(0)->state, kThumbSelected);
+    EXPECT_TRUE(Control(kSelectedItemPicture)->IsVisible());
+    EXPECT_EQ(Control(kSelectedItemPicture)->GetUserData(), 3089u);
+    type(L"");
+    EXPECT_EQ(ids(), (std::vector<UINT_PTR>{1004, 3089}));
+    EXPECT_EQ(grid->GetSelectedIndex(), 1) << "the selected hat still listed";
+}

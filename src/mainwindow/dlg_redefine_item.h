@@ -103,6 +103,7 @@ public:
         MESSAGE_HANDLER(WM_FOLLOW_CHAMPION, OnFollowChampion)
         MESSAGE_HANDLER(WM_EDIT_KILLED_FOCUS, OnEditKilledFocus)
         MESSAGE_HANDLER(WM_EDIT_CHANGED, OnEditChanged)
+        MESSAGE_HANDLER(WM_EDIT_SETFOCUS, OnEditGotFocus)
         MESSAGE_HANDLER(WM_SYSCOMMAND, OnSysCommand)
         MESSAGE_HANDLER(WM_CLOSE, OnCloseRequest)
         MESSAGE_HANDLER(WM_THUMB_HOVER, OnThumbHover)
@@ -221,6 +222,10 @@ private:
     void ShowSearchFields();
     void ShowSearchResult(Page page);
     LRESULT OnEditChanged(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnEditGotFocus(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    // The grids take the keyboard when the pointer passes over them, except while
+    // a search field holds it: typing must not end because the pointer moved.
+    void SearchFieldFocused(bool focused);
 
     // Plan editor (plan_editor.cpp).
     bool SelectPlanSource(int sourceId);

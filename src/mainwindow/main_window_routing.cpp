@@ -132,6 +132,7 @@ LRESULT CDlgRedefineItem::OnFollowChampion(UINT, WPARAM, LPARAM, BOOL&) {
 }
 
 LRESULT CDlgRedefineItem::OnEditKilledFocus(UINT, WPARAM, LPARAM, BOOL&) {
+    SearchFieldFocused(false);
     return 0;
 }
 

@@ -142,6 +142,21 @@ LRESULT CDlgRedefineItem::OnEditChanged(UINT, WPARAM wParam, LPARAM, BOOL&) {
     return 0;
 }
 
+LRESULT CDlgRedefineItem::OnEditGotFocus(UINT, WPARAM, LPARAM, BOOL&) {
+    // Posted: the keyboard may have moved on since.
+    for (Page page : {Page::Champions, Page::Plans}) {
+        CUINEdit* edit = SearchEdit(page);
+        if (edit && ::GetFocus() == edit->GetHWND()) SearchFieldFocused(true);
+    }
+    return 0;
+}
+
+void CDlgRedefineItem::SearchFieldFocused(bool focused) {
+    for (CListThum* grid : {championGrid_.get(), itemGrid_.get()}) {
+        if (grid) grid->SetHoverFocus(!focused);
+    }
+}
+
 BOOL CDlgRedefineItem::PreTranslateMessage(MSG* msg) {
     if (msg->message == WM_KEYDOWN && Handle() && ::IsWindowEnabled(Handle())) {
         const HWND target = msg->hwnd;

@@ -512,6 +512,17 @@ TEST_F(MainWindowTest, ChampionSearchNarrowsTheGridKeepsTheSelectionAndOpensTheO
         MSG msg{edit, WM_KEYDOWN, vk, 0};
         return window->PreTranslateMessage(&msg);
     };
+    // While the field holds the keyboard the grid does not take it on a pointer move;
+    // once the keyboard is elsewhere it does again.
+    ::SetFocus(edit);
+    Pump(30);
+    ::SendMessageW(grid, WM_MOUSEMOVE, 0, MAKELPARAM(40, 40));
+    EXPECT_EQ(::GetFocus(), edit);
+    ::SetFocus(window->GetHWND());
+    Pump(30);
+    ::SendMessageW(grid, WM_MOUSEMOVE, 0, MAKELPARAM(41, 40));
+    EXPECT_EQ(::GetFocus(), grid);
+
     // Garen selected with the arrow keys (the third champion).
     for (int i = 0; i < 3; ++i) ::SendMessageW(grid, WM_KEYDOWN, VK_RIGHT, 0);
     ASSERT_EQ(window->ChampionGrid()->GetSelectedIndex(), 2);

@@ -8,7 +8,9 @@
 //   one scroll step of the champion grid (scroll request until the grid has
 //     repainted), against drawing one row of the same cached strips with GDI+;
 //   one category switch in the item browser (click on a category tab until the
-//     item grid has repainted).
+//     item grid has repainted), and one keystroke in the item search field (a
+//     typed letter or a Backspace until the item grid has repainted), which should
+//     cost no more than the switch.
 // "Ready" is what a player sees: the main window is visible and its loading overlay
 // has left the screen (the window hides and then destroys it once the type filters
 // are enabled). Under Wine with no window manager, hiding a window the manager
@@ -50,6 +52,10 @@ constexpr DWORD kReadyTimeoutMs = 300000;
 constexpr int kCellWidth = 72, kCellHeight = 91, kColumns = 10;
 // Two category tabs of the item browser, in client pixels, clicked in turn.
 constexpr POINT kCategoryTabs[] = {{151, 48}, {206, 48}};
+// The item search field's native control id, and what is typed into it: a query
+// letter by letter, then Backspaces back to empty, over and over.
+constexpr int kItemSearchEdit = 1160;
+constexpr wchar_t kSearchTyping[] = L"jian\b\b\b\b";
 
 void Pump() {
     MSG msg;
@@ -215,6 +221,25 @@ std::vector<double> CategorySwitches(Bench& bench, HWND tool, int steps) {
     return times;
 }
 
+// On the plan page CategorySwitches left open: one character at a time into the
+// item search field, each timed until the item grid has repainted.
+std::vector<double> SearchKeystrokes(HWND tool, int steps) {
+    std::vector<double> times;
+    const HWND edit = ::GetDlgItem(tool, kItemSearchEdit);
+    if (!edit || !::IsWindowVisible(edit)) return times;
+    const size_t cycle = sizeof(kSearchTyping) / sizeof(kSearchTyping[0]) - 1;
+    for (int i = 0; i < steps; ++i) {
+        const wchar_t typed = kSearchTyping[static_cast<size_t>(i) % cycle];
+        const Clock::time_point begin = Clock::now();
+        ::SendMessageW(edit, WM_CHAR, typed, 1);
+        WaitForPaint(tool);
+        times.push_back(MillisecondsSince(begin));
+    }
+    ::SetWindowTextW(edit, L"");
+    WaitForPaint(tool);
+    return times;
+}
+
 // Starting a Windows program that ends at once (this one, with --noop) and waiting
 // for its end: what any program start costs here before it does anything.
 double EmptyProgramStart(const Bench& bench) {
@@ -277,7 +302,7 @@ int wmain(int argc, wchar_t** argv) {
     struct Series {
         std::vector<double> ready, shown, overlayGone;
     } cold, warm;
-    std::vector<double> coldFloor, warmFloor, peak, scroll, scrollFloor, category, emptyStart;
+    std::vector<double> coldFloor, warmFloor, peak, scroll, scrollFloor, category, keystroke, emptyStart;
     size_t cachedFiles = 0;
     // Starts the program to ready and records it; false (the program closed) when it
     // never got there.
@@ -306,6 +331,7 @@ int wmain(int argc, wchar_t** argv) {
         peak.push_back(second.peakMegabytes);
         Append(scroll, ScrollSteps(second.tool, steps));
         Append(category, CategorySwitches(bench, second.tool, steps));
+        Append(keystroke, SearchKeystrokes(second.tool, steps));
         CloseTool(second);
         warmFloor.push_back(bench::DecodeCachedStrips(bench.folder, &cachedFiles));
         Append(scrollFloor, ScrollFloor(bench, steps));
@@ -321,6 +347,7 @@ int wmain(int argc, wchar_t** argv) {
     PrintRatio(L"cold start to ready", cold.ready, L"compose + encode strips", coldFloor);
     PrintRatio(L"champion grid scroll", scroll, L"draw one row of strips", scrollFloor);
     std::wprintf(L"%-22ls program %9.2f ms\n", L"item category switch", Median(category));
+    PrintRatio(L"item search keystroke", keystroke, L"item category switch", category);
     std::wprintf(
         L"main window shown after %.0f ms (warm), %.0f ms (cold); an empty program starts and ends in %.0f ms\n",
         Median(warm.shown), Median(cold.shown), Median(emptyStart));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds win64 and runs the start-up benchmark of the real program (warm and cold
 # start against their floors, peak working set, champion grid scroll step, item
-# category switch). Arguments go to the benchmark: [--rounds N] [--steps N].
+# category switch, item search keystroke). Arguments go to the benchmark: [--rounds N] [--steps N].
 # With --all first, the thumbnail list and picture worker benchmarks run as well.
 # Run it on an otherwise idle machine: the figures are ratios within one run, but
 # other load still adds noise.

@@ -8,7 +8,10 @@ DEPS_PREFIX="${RECITEM_DEPS:-/opt/recitem-deps}"
 PACKAGES=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-tools wine wine64
   xvfb xauth xdotool imagemagick fonts-wqy-microhei libxrender1 libxrandr2 libxi6
   libxcursor1 libxfixes3 libxinerama1 libxcomposite1 dpkg-dev cmake ninja-build
-  googletest python3-pil clang libclang-rt-14-dev x11-utils)
+  googletest python3-pil clang libclang-rt-14-dev x11-utils
+  # Unihan's readings, for the pinyin res/tools/generate_catalogue.py writes into
+  # the committed data sets (a build reads only those).
+  unicode-data)
 # Pinned: the versions the project was built and tested against.
 TINYXML_VERSION="2.6.2-6+deb12u1"
 JSONCPP_VERSION="1.9.5-4"

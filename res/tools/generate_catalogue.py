@@ -23,6 +23,8 @@ import os
 import re
 import sys
 
+import search_terms
+
 EDITIONS = {
     "classic": {"patch": "5.3.1", "subdir": ""},
     "current": {"patch": "16.16.1", "subdir": "current"},
@@ -201,12 +203,14 @@ def write_lines(out, indent, lines):
             out.append("%s<%s>%s</%s>" % (indent, element, ",".join(str(i) for i in ids), element))
 
 
-def champion_xml(champions, attributes, with_builds, notes):
+def champion_xml(champions, attributes, with_builds, pinyin, notes):
     out = ['<?xml version="1.0" encoding="utf-8"?>', "<heroes>"]
     for champion in champions:
         name = "%s(%s)" % (champion["name_zh"], champion["title_zh"])
-        out.append('  <champion Key="%s" Type="%s" Name="%s">' % (
-            xml_attr(champion["key"]), champion_type(champion, attributes, notes), xml_attr(name)))
+        search = search_terms.champion_terms(pinyin, champion["key"], champion.get("name_en") or "",
+                                             champion["name_zh"], champion["title_zh"])
+        out.append('  <champion Key="%s" Type="%s" Name="%s" Search="%s">' % (
+            xml_attr(champion["key"]), champion_type(champion, attributes, notes), xml_attr(name), xml_attr(search)))
         if with_builds:
             lines, jungle = build_lines(champion)
             out.append("    <classic_itemS3>")
@@ -237,7 +241,7 @@ def item_texts(item, notes):
     return plain_name(name), convert_description(description)
 
 
-def item_xml(items, notes):
+def item_xml(items, pinyin, notes):
     shop = [item for item in items if item.get("sr_shop")]
     shop_ids = {item["id"] for item in shop}
     out = ['<?xml version="1.0" encoding="utf-8"?>', "<items>"]
@@ -267,6 +271,8 @@ def item_xml(items, notes):
         if parents:
             attrs.append(("parent", ",".join(str(p) for p in parents)))
         attrs.append(("tags", ",".join(tags)))
+        attrs.append(("search", search_terms.item_terms(pinyin, name, plain_name(item.get("name_en") or ""),
+                                                        ",".join(tags))))
         attrs.append(("info", info))
         out.append("  <RECORD %s/>" % " ".join('%s="%s"' % (k, xml_attr(v)) for k, v in attrs))
     out.append("</items>")
@@ -284,7 +290,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--data", default=os.path.join(repo, "..", "shared", "data"))
     parser.add_argument("--out", default=os.path.join(repo, "res", "data"))
+    parser.add_argument("--unihan", default=search_terms.UNIHAN_READINGS,
+                        help="Unihan_Readings.txt.bz2 (Debian's unicode-data)")
     args = parser.parse_args()
+    pinyin = search_terms.Pinyin(args.unihan)
 
     attributes = {a["key"].lower(): a for a in load_json(os.path.join(args.data, "champion_attributes.json"))}
     for edition, edition_info in EDITIONS.items():
@@ -294,12 +303,16 @@ def main():
         items = load_json(os.path.join(folder, "items.json"))
         out_dir = os.path.join(args.out, edition_info["subdir"]) if edition_info["subdir"] else args.out
         write_text(os.path.join(out_dir, "hero.xml"),
-                   champion_xml(champions, attributes, edition == "classic", notes))
-        write_text(os.path.join(out_dir, "item.xml"), item_xml(items, notes))
+                   champion_xml(champions, attributes, edition == "classic", pinyin, notes))
+        write_text(os.path.join(out_dir, "item.xml"), item_xml(items, pinyin, notes))
         print("%s (patch %s): %d champions, %d shop items -> %s" % (
             edition, edition_info["patch"], len(champions), sum(1 for i in items if i.get("sr_shop")), out_dir))
         for note in notes:
             print("  " + note)
+    for char in sorted(pinyin.missing):
+        print("  no Mandarin reading for %s (U+%04X): left out of the pinyin" % (char, ord(char)))
+    print("characters with several readings, first one taken: %s" % " ".join(
+        "%s %s" % (char, "/".join(readings)) for char, readings in sorted(pinyin.used_several.items())))
     return 0
 
 

@@ -120,9 +120,12 @@ def plan_page(pics, icons, items, portrait, champion_name):
         w.button(pics[336], (l, 63, r, 86), 3 if k == 4 else (1 if k == 1 else 0), text, tab_colours)
     ids = list(icons)
     ids = [ids[i * len(ids) // 12 % len(ids)] for i in range(12)]  # a spread over the catalogue
-    for n, item_id in enumerate(ids):
+    # The search field the program draws above the grid.
+    w.image.paste((64, 82, 122, 255), (10, 89, 364, 111))
+    w.image.paste((14, 18, 29, 255), (11, 90, 363, 110))
+    for n, item_id in enumerate(ids[:10]):
         col, row = n % 2, n // 2
-        x, y = 11 + col * 168, 100 + row * 47
+        x, y = 11 + col * 168, 114 + row * 47
         state = 2 if n == 3 else (1 if n == 4 else (3 if n == 11 else 0))
         item = items[item_id]
         cell = item_cell(pics[330], icons[item_id], item.name[:8], item.price, state)
@@ -130,9 +133,9 @@ def plan_page(pics, icons, items, portrait, champion_name):
             cell.alpha_composite(_frame(pics[331], 1 if state == 1 else 0).resize((20, 20)), (139, 19))
         w.image.alpha_composite(cell, (x, y))
     sb = pics[112]
-    w.put(sb.crop((0, 0, 17, 18)), (346, 100, 363, 118))
+    w.put(sb.crop((0, 0, 17, 18)), (346, 114, 363, 132))
     w.put(sb.crop((0, 18, 17, 36)), (346, 362, 363, 380))
-    w.put(sb.crop((0, 36, 17, 54)).resize((17, 244)), (346, 118, 363, 362))
+    w.put(sb.crop((0, 36, 17, 54)).resize((17, 230)), (346, 132, 363, 362))
     w.put(sb.crop((17, 90, 34, 108)).resize((17, 60)), (346, 130, 363, 190))
     w.put(sb.crop((17, 72, 34, 90)), (346, 151, 363, 169))
     for k in range(4):

@@ -32,8 +32,9 @@ def main_background():
     # Item browser panel: category tabs, sub-filters, the item grid, details.
     _frame(c, (4, 28, 369, 596), P.PANEL)
     c.rect((8, 65, 365, 66), fill=P.ACCENT_DARK)
-    c.rect((10, 99, 364, 381), fill=P.EDGE)  # frame around the item grid
-    c.rect((11, 100, 363, 380), fill=P.ITEM_GRID)
+    # The program draws the search field at (10, 89) - (364, 111) above the grid.
+    c.rect((10, 113, 364, 381), fill=P.EDGE)  # frame around the item grid
+    c.rect((11, 114, 363, 380), fill=P.ITEM_GRID)
     c.rect((10, 438, 364, 439), fill=P.EDGE)
 
     # Plan panel: champion header, source tabs, plan tabs, block rows, buttons.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/search_text.h"
 #include "catalogue/text_conversion.h"
 #include "catalogue/xml_reading.h"
 
@@ -28,6 +29,7 @@ std::unique_ptr<ChampionInfo> ReadIdentity(const TiXmlElement& element) {
     champion->Key = WideAttribute(element, "Key");
     champion->Type = WideAttribute(element, "Type");
     champion->Name = WideAttribute(element, "Name");
+    champion->searchText = ChampionSearchText(champion->Name, champion->Key, WideAttribute(element, "Search"));
     return champion;
 }
 

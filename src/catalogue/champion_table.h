@@ -21,6 +21,9 @@ struct ChampionInfo {
     std::wstring Key;
     // Category codes "0"-"9", "a", "b"; the champion is in every category listed.
     std::wstring Type;
+    // What the search field matches: Name, Key and the data set's search terms,
+    // folded (see search_text.h).
+    std::wstring searchText;
     // 1 when the user has at least one saved plan for this champion.
     int32_t hasPlans = 0;
     BuildPlan defaultBuild;

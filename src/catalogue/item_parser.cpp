@@ -1,5 +1,6 @@
 #include "catalogue/item_parser.h"
 
+#include "catalogue/search_text.h"
 #include "catalogue/text_conversion.h"
 #include "catalogue/xml_reading.h"
 
@@ -69,6 +70,7 @@ std::unique_ptr<ItemInfo> ReadRecord(const TiXmlElement& record) {
     item->children = ReadChildren(record);
     item->parents = ReadCommaList(WideAttribute(record, "parent"));
     item->tags = WideAttribute(record, "tags");
+    item->searchText = ItemSearchText(item->name, WideAttribute(record, "search"));
     return item;
 }
 

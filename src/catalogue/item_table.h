@@ -20,6 +20,9 @@ struct ItemInfo {
     int32_t price = 0;
     int32_t totalPrice = 0;
     std::wstring name;
+    // What the search field matches: the name and the data set's search terms,
+    // folded (see search_text.h).
+    std::wstring searchText;
     // Plain text with line feeds.
     std::wstring description;
     int32_t id = 0;

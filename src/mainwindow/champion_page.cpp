@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/local_info.h"
+#include "catalogue/search_text.h"
 #include "mainwindow/champion_header_text.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
@@ -37,19 +38,22 @@ void CDlgRedefineItem::FilterChampions() {
     filteredChampions_ = FilterChampionTable(champions_, CheckedTypeCodes(checks), everyone);
 }
 
-void CDlgRedefineItem::FillChampionGrid() {
+void CDlgRedefineItem::FillChampionGrid(std::optional<UINT_PTR> selectTag) {
     if (!championGrid_) return;
-    std::vector<ThumbItem> entries(filteredChampions_.size());
-    size_t i = 0;
+    std::vector<ThumbItem> entries;
+    entries.reserve(filteredChampions_.size());
     for (const auto& entry : filteredChampions_) {
-        ThumbItem& item = entries[i++];
+        if (!catalogue::MatchesSearch(entry.second->searchText, championQuery_)) continue;
+        ThumbItem& item = entries.emplace_back();
         item.SetCaption(entry.second->Name.c_str());
         item.tag = TagOf(entry.second);
         // A worker may still be writing pictures: take what is there now (shared,
         // as in the item grid).
         item.picture = ReadPicture(entry.second->picture);
     }
+    MarkSelectedEntry(entries, selectTag);
     championGrid_->SetItems(std::move(entries));
+    ShowSearchResult(Page::Champions);
 }
 
 void CDlgRedefineItem::ChampionsReadyToShow() {

@@ -57,6 +57,18 @@ inline constexpr int kApplyButton = 1149;
 inline constexpr int kHintLabel = 1154;
 inline constexpr int kLastControl = kHintLabel;
 
+// Search fields, made after every other control; page switches leave them to the
+// search code. Each field is a frame label with a native edit inside, a clear
+// mark, and a text shown in place of its grid when nothing matches.
+inline constexpr int kChampionSearchFrame = 1155;
+inline constexpr int kChampionSearchEdit = 1156;
+inline constexpr int kChampionSearchClear = 1157;
+inline constexpr int kChampionSearchEmpty = 1158;
+inline constexpr int kItemSearchFrame = 1159;
+inline constexpr int kItemSearchEdit = 1160;
+inline constexpr int kItemSearchClear = 1161;
+inline constexpr int kItemSearchEmpty = 1162;
+
 constexpr int SlotLabelId(int row, int position) {
     return kFirstSlotLabel + kSlotRowStride * row + position;
 }

@@ -105,6 +105,7 @@ void CDlgRedefineItem::ShowPage(Page page) {
     if (championGrid_) ::ShowWindow(championGrid_->GetHwnd(), champions ? SW_SHOW : SW_HIDE);
     if (itemGrid_) ::ShowWindow(itemGrid_->GetHwnd(), champions ? SW_HIDE : SW_SHOW);
     pageFlag_ = static_cast<int>(page);
+    ShowSearchFields();
     ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 

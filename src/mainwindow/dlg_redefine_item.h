@@ -20,6 +20,7 @@
 //   plan_view.cpp            drawing the plan page from the model
 //   plan_commands.cpp        sources, tabs, new, save, revert, delete, rename, apply
 //   plan_pointer.cpp         hover, press, drag and drop, double-click on the plan page
+//   search_fields.cpp        the search fields of both pages and their keys
 #pragma once
 #include <windows.h>
 
@@ -43,8 +44,10 @@
 #include "mainwindow/plan_editor.h"
 #include "mainwindow/plan_editor_links.h"
 #include "platform/message_box.h"
+#include "thumblist/thumb_item.h"
 #include "thumblist/thumb_messages.h"
 #include "uiframework/skin_frame.h"
+#include "uiframework/ui_nedit.h"
 
 class CListThum;
 class CDlgMask;
@@ -101,6 +104,8 @@ public:
         MESSAGE_HANDLER(WM_THUMB_CLICK, OnThumbClick)
         MESSAGE_HANDLER(WM_FOLLOW_CHAMPION, OnFollowChampion)
         MESSAGE_HANDLER(WM_EDIT_KILLED_FOCUS, OnEditKilledFocus)
+        MESSAGE_HANDLER(WM_EDIT_CHANGED, OnEditChanged)
+        MESSAGE_HANDLER(WM_EDIT_SETFOCUS, OnEditGotFocus)
         MESSAGE_HANDLER(WM_SYSCOMMAND, OnSysCommand)
         MESSAGE_HANDLER(WM_CLOSE, OnCloseRequest)
         MESSAGE_HANDLER(WM_THUMB_HOVER, OnThumbHover)
@@ -130,9 +135,13 @@ public:
     bool ChampionsReady() const { return championsReady_; }
     const PictureWorkers* Workers() const { return workers_.get(); }
 
-    // Champion page.
+    // CMessageFilter: the search fields' keys, then the frame's.
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    // Champion page. A fill lists the filtered champions that match the search
+    // field; selectTag: the entry to show selected, if it is listed.
     void FilterChampions();
-    void FillChampionGrid();
+    void FillChampionGrid(std::optional<UINT_PTR> selectTag = std::nullopt);
     void OpenChampion();
 
     // Both pages.
@@ -193,7 +202,7 @@ private:
     void SelectItemTagFilter(int tabId);
     void ItemChosen(WPARAM itemId);
     void ItemLinkClicked(CUIControl* label);
-    void FillItemGrid();
+    void FillItemGrid(std::optional<UINT_PTR> selectTag = std::nullopt);
     void ShowItemDetails();
     void DrawRecipeLines(HDC dc);
     void ShowItemTip(WPARAM itemId, LPARAM screenPoint);
@@ -204,6 +213,22 @@ private:
     std::wstring PriceLine(const catalogue::ItemInfo& item) const;
     void ShowItemOnLabel(int labelId, int32_t itemId);
     std::vector<std::optional<int>> RecipeShape(const catalogue::ItemInfo& item) const;
+
+    // Search fields (search_fields.cpp).
+    void CreateSearchFields();
+    CUINEdit* SearchEdit(Page page) const;
+    void SearchTextChanged(int editId);
+    void ClearSearch(Page page);
+    bool FocusSearchField();
+    void SearchReturn(Page page);
+    // Fields, clear marks and grids or empty-result texts of the page shown.
+    void ShowSearchFields();
+    void ShowSearchResult(Page page);
+    LRESULT OnEditChanged(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnEditGotFocus(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    // The grids take the keyboard when the pointer passes over them, except while
+    // a search field holds it: typing must not end because the pointer moved.
+    void SearchFieldFocused(bool focused);
 
     // Plan editor: drawing it (plan_view.cpp), its commands (plan_commands.cpp), the
     // pointer, drags and drops (plan_pointer.cpp).
@@ -257,6 +282,8 @@ private:
     catalogue::ItemTable items_;
     std::map<int32_t, catalogue::ItemInfo*> filteredItems_;
     std::vector<std::wstring> activeTags_;
+    // Set by the first category choice; before it the item grid lists every item.
+    bool categoryChosen_ = false;
     catalogue::ChampionTable champions_;
     FilteredChampions filteredChampions_;
     catalogue::ChampionInfo* currentChampion_ = nullptr;
@@ -267,6 +294,11 @@ private:
     std::unique_ptr<CDlgMask> loadingOverlay_;
     std::unique_ptr<CDlgItemDrag> dragGhost_;
     std::unique_ptr<CDlgItemTip> itemTip_;
+    // The search fields' edits and what each one's grid is filtered by (folded).
+    std::unique_ptr<CUINEdit> championSearch_;
+    std::unique_ptr<CUINEdit> itemSearch_;
+    std::wstring championQuery_;
+    std::wstring itemQuery_;
 
     POINT lastPointer_{0, 0};
     POINT pressPoint_{0, 0};
@@ -299,6 +331,11 @@ private:
     };
     FrameMessageBox frameMessageBox_{*this};
 };
+
+// The tag of the grid's selected entry, if an entry is selected.
+std::optional<UINT_PTR> SelectedEntryTag(const CListThum& grid);
+// Shows the entry with this tag selected.
+void MarkSelectedEntry(std::vector<ThumbItem>& entries, std::optional<UINT_PTR> tag);
 
 }  // namespace mainwindow
 

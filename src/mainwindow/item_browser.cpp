@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/search_text.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
 #include "mainwindow/item_filters.h"
@@ -49,9 +50,12 @@ void CDlgRedefineItem::ItemsReadyToShow() {
         std::vector<ThumbItem> entries;
         entries.reserve(items_.size());
         const std::wstring priceCaption = ResourceString(kPriceString);
-        for (const auto& entry : items_)
+        for (const auto& entry : items_) {
+            if (!catalogue::MatchesSearch(entry.second->searchText, itemQuery_)) continue;
             entries.push_back(ItemCell(*entry.second, PriceText(priceCaption, *entry.second)));
+        }
         itemGrid_->SetItems(std::move(entries));
+        ShowSearchResult(Page::Plans);
     }
     itemsReady_ = true;
     FinishLoading();
@@ -59,6 +63,7 @@ void CDlgRedefineItem::ItemsReadyToShow() {
 
 void CDlgRedefineItem::SelectItemCategory(int tabId) {
     const ItemCategory& category = CategoryOfTab(tabId);
+    categoryChosen_ = true;
     activeTags_ = category.tags;
     for (int k = 0; k < kLastItemTagFilter - kFirstItemTagFilter + 1; ++k) {
         CUIControl* tab = ControlById(kFirstItemTagFilter + k);
@@ -100,16 +105,26 @@ void CDlgRedefineItem::SelectItemTagFilter(int tabId) {
     FillItemGrid();
 }
 
-void CDlgRedefineItem::FillItemGrid() {
+void CDlgRedefineItem::FillItemGrid(std::optional<UINT_PTR> selectTag) {
     if (!itemGrid_) return;
     const std::wstring priceCaption = kGridPriceCaption;
     std::vector<ThumbItem> entries;
-    for (const auto& entry : filteredItems_) {
-        const catalogue::ItemInfo& item = *entry.second;
-        if (!item.shown) continue;
-        entries.push_back(ItemCell(item, PriceText(priceCaption, item)));
+    const auto add = [&](const catalogue::ItemInfo& item) {
+        if (catalogue::MatchesSearch(item.searchText, itemQuery_))
+            entries.push_back(ItemCell(item, PriceText(priceCaption, item)));
+    };
+    if (categoryChosen_) {
+        for (const auto& entry : filteredItems_) {
+            if (entry.second->shown) add(*entry.second);
+        }
+    } else {
+        // Until the first category choice the grid lists every item (see
+        // ItemsReadyToShow), so a search looks through all of them.
+        for (const auto& entry : items_) add(*entry.second);
     }
+    MarkSelectedEntry(entries, selectTag);
     itemGrid_->SetItems(std::move(entries));
+    ShowSearchResult(Page::Plans);
 }
 
 void CDlgRedefineItem::ItemChosen(WPARAM itemId) {

@@ -6,6 +6,7 @@
 #include "dialogs/dlg_item_tip.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
+#include "mainwindow/search_layout.h"
 #include "plans/item_lines.h"
 #include "thumblist/list_thum.h"
 #include "uiframework/framework_resources.h"
@@ -23,7 +24,7 @@ struct GridSettings {
 };
 
 constexpr GridSettings kChampionGrid{{6, 94, 795, 594}, 10, 5, 9, 72, 91, RGB(19, 24, 37), false, false, false, true};
-constexpr GridSettings kItemGrid{{11, 100, 363, 380}, 2, 6, 5, 162, 42, RGB(27, 34, 52), true, true, true, false};
+constexpr GridSettings kItemGrid{kItemGridRect, 2, 6, 5, 162, 42, RGB(27, 34, 52), true, true, true, false};
 constexpr UINT kScrollSkinPicture = 112;
 constexpr int kScrollBarWidth = 17;
 constexpr int kScrollArrowLength = 18;
@@ -75,6 +76,7 @@ void CDlgRedefineItem::BuildControls() {
     CreateLists();
     CreateAuxiliaryWindows();
     CreateControl(HintLineEntry());
+    CreateSearchFields();
 }
 
 void CDlgRedefineItem::CreateControl(const ControlEntry& entry) {

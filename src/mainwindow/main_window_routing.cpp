@@ -64,6 +64,10 @@ void CDlgRedefineItem::OnLinkClick(int id, CUIControl* sender) {
         ItemLinkClicked(sender);
     } else if (id == kHintLabel) {
         LinkToMyPlans();
+    } else if (id == kChampionSearchClear) {
+        ClearSearch(Page::Champions);
+    } else if (id == kItemSearchClear) {
+        ClearSearch(Page::Plans);
     }
 }
 
@@ -117,6 +121,7 @@ LRESULT CDlgRedefineItem::OnFollowChampion(UINT, WPARAM, LPARAM, BOOL&) {
 }
 
 LRESULT CDlgRedefineItem::OnEditKilledFocus(UINT, WPARAM, LPARAM, BOOL&) {
+    SearchFieldFocused(false);
     return 0;
 }
 

@@ -119,6 +119,11 @@ void CListThum::SetItems(std::vector<ThumbItem>&& items) {
     } catch (const std::bad_alloc&) {
         // Keep what was appended; the list stays consistent.
     }
+    // The owner may hand over an entry marked selected: the arrow keys go on from it.
+    selected_ = -1;
+    for (int i = 0; i < GetItemCount() && selected_ < 0; ++i) {
+        if (items_[i]->state == kThumbSelected) selected_ = i;
+    }
     UpdateContentSize();
     UpdateScrollInfo();
     InvalidateAll();

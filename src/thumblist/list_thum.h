@@ -50,7 +50,8 @@ public:
     // Replaces every entry with copies of `items` (pictures cloned).
     void SetItems(const std::vector<ThumbItem>& items);
     // Replaces every entry with `items` themselves: their pictures move into the
-    // list instead of being cloned.
+    // list instead of being cloned. The first entry whose state is selected
+    // becomes the selection; without one nothing is selected.
     void SetItems(std::vector<ThumbItem>&& items);
     // Appends an entry; the pictures are cloned, the caller keeps its own.
     bool AddItem(const wchar_t* caption, UINT_PTR tag, Gdiplus::Image* picture, Gdiplus::Image* extraPicture,

@@ -4,7 +4,8 @@
 //   state    the tool's main window (from the shared record), whether it is ready,
 //            the foreground window, its two thumbnail grids and its owned popups
 //            (whether each holds native buttons: the system's message box does,
-//            the program's skinned one, of the same dialog class, draws its own)
+//            the program's skinned one, of the same dialog class, draws its own),
+//            and its native edit boxes with their control ids and texts
 //   cover    puts a window of this program over the tool and in the foreground
 //   uncover  removes that window again
 //   exit
@@ -87,6 +88,17 @@ std::string State() {
         ::MapWindowPoints(nullptr, tool, reinterpret_cast<POINT*>(&rect), 2);
         out += std::string(first ? "" : ",") + "{\"rect\":" + Rect(rect) +
                ",\"visible\":" + Bool(::IsWindowVisible(grid)) + "}";
+        first = false;
+    }
+    out += "],\"edits\":[";
+    first = true;
+    for (HWND edit = tool ? ::FindWindowExW(tool, nullptr, L"Edit", nullptr) : nullptr; edit;
+         edit = ::FindWindowExW(tool, edit, L"Edit", nullptr)) {
+        wchar_t text[256] = {};
+        ::SendMessageW(edit, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+        out += std::string(first ? "" : ",") + "{\"handle\":" + Handle(edit) +
+               ",\"id\":" + std::to_string(::GetDlgCtrlID(edit)) + ",\"text\":" + Quoted(text) +
+               ",\"visible\":" + Bool(::IsWindowVisible(edit)) + "}";
         first = false;
     }
     out += "],\"popups\":[";

@@ -9,6 +9,7 @@ import sys
 import time
 
 import plan_page
+import search
 
 from e2e_session import (BACK_BUTTON, CHAMPION_GRID, CLOSE_BUTTON, PORTRAIT, TYPE_FILTERS,
                          JourneyFailed, Session, champion_keys, difference, item_ids,
@@ -387,6 +388,14 @@ def tab_follows_the_champion(session):
     close_by_button(session)
 
 
+def search_and_open(session):
+    """Ctrl+F and typing in both search fields (letters, Chinese, no match, Escape,
+    the clear mark), Return opening the only champion left and selecting the only
+    item left."""
+    search.search_and_open(session, shows_portrait_of, "Annie")
+    close_by_button(session)
+
+
 JOURNEYS = {
     "start_cold_then_warm": start_cold_then_warm,
     "second_start": second_start,
@@ -397,6 +406,7 @@ JOURNEYS = {
     "close_with_modified_plan": close_with_modified_plan,
     "closing_the_question_cancels": closing_the_question_cancels,
     "tab_follows_the_champion": tab_follows_the_champion,
+    "search_and_open": search_and_open,
 }
 
 

@@ -34,14 +34,14 @@ def item_cell_point(index):
     """The picture end of the item grid's cell `index` (two columns of 162 x 42 cells,
     gaps 6 and 5), away from the add button drawn inside the cell."""
     column, row = index % 2, index // 2
-    return (11 + column * 168 + 18, 100 + row * 47 + 21)
+    return (11 + column * 168 + 18, 114 + row * 47 + 21)
 
 
 def add_item(session, item_index, row, position):
     """Adds item `item_index` with the add button its grid cell shows under the
     pointer; it goes into the first free slot, expected at (row, position)."""
     column, grid_row = item_index % 2, item_index // 2
-    left, top = 11 + column * 168, 100 + grid_row * 47
+    left, top = 11 + column * 168, 114 + grid_row * 47
     empty = session.grab(slot_rect(row, position))
     session.click((left + 80, top + 21))
     session.click((left + 148, top + 28))

@@ -30,6 +30,10 @@ inline bool IsWellFormedUtf16(std::wstring_view text) {
     return true;
 }
 
+// A record's own name, typed as a query, finds the record, unless the query had
+// to drop something from it (blanks at its ends, line breaks, the term separator).
+bool NameFindsItself(std::wstring_view name, std::wstring_view searchText);
+
 // The nesting the host-file limit measures is never less than what TinyXML builds,
 // also when TinyXML stops at an error part way (the elements it began stay in the
 // document). Otherwise a file could pass the limit and still nest deeper.

@@ -27,6 +27,9 @@ inline void CheckChampionTable(const catalogue::ChampionTable& table) {
         FUZZ_CHECK(IsWellFormedUtf16(champion->Key));
         FUZZ_CHECK(IsWellFormedUtf16(champion->Name));
         FUZZ_CHECK(IsWellFormedUtf16(champion->Type));
+        FUZZ_CHECK(IsWellFormedUtf16(champion->searchText));
+        FUZZ_CHECK(NameFindsItself(champion->Name, champion->searchText));
+        FUZZ_CHECK(NameFindsItself(champion->Key, champion->searchText));
         FUZZ_CHECK(champion->userPlans.empty());
         FUZZ_CHECK(champion->hasPlans == 0);
     }

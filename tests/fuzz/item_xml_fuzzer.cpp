@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(fuzz::IsWellFormedUtf16(item->name));
         FUZZ_CHECK(fuzz::IsWellFormedUtf16(item->description));
         FUZZ_CHECK(fuzz::IsWellFormedUtf16(item->tags));
+        FUZZ_CHECK(fuzz::IsWellFormedUtf16(item->searchText));
+        FUZZ_CHECK(fuzz::NameFindsItself(item->name, item->searchText));
     }
 
     // The description conversion only removes tags or shortens "<br>" to a line feed,

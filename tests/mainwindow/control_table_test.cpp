@@ -9,6 +9,8 @@
 #include <set>
 
 #include "mainwindow/control_ids.h"
+#include "mainwindow/page_visibility.h"
+#include "mainwindow/search_layout.h"
 
 using namespace mainwindow;
 
@@ -139,3 +141,31 @@ TEST_F(ControlTableTest, TabsFiltersAndHiddenParts) {
 }
 
 }  // namespace
+
+// The search fields are added to a finished face: each one's edit and clear mark
+// sit inside its frame, apart from each other, and the frame covers no control of
+// its page (the champion header's picture and the backdrop excepted, which it sits on).
+TEST_F(ControlTableTest, SearchFieldsOverlapNothingOnTheirPage) {
+    const auto inside = [](const RECT& inner, const RECT& outer) {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom;
+    };
+    const auto overlap = [](const RECT& a, const RECT& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    std::vector<ControlEntry> all = entries;
+    all.push_back(HintLineEntry());
+    for (const SearchFieldLayout* layout : {&ChampionSearchLayout(), &ItemSearchLayout()}) {
+        EXPECT_TRUE(inside(layout->edit, layout->frame)) << layout->editId;
+        EXPECT_TRUE(inside(layout->clear, layout->frame)) << layout->clearId;
+        EXPECT_FALSE(overlap(layout->edit, layout->clear)) << layout->editId;
+        for (const ControlEntry& entry : all) {
+            if (entry.id == kChampionHeader || entry.id == kChampionBackdrop) continue;
+            if (VisibleOnPage(entry.id, layout->page) != true && !IsItemDetailLabel(entry.id)) continue;
+            EXPECT_FALSE(overlap(layout->frame, entry.rect)) << layout->frameId << " over " << entry.id;
+        }
+    }
+    EXPECT_GT(kItemGridRect.top, ItemSearchLayout().frame.bottom);
+    EXPECT_TRUE(inside(ItemSearchLayout().empty, kItemGridRect));
+    EXPECT_TRUE(inside(ChampionSearchLayout().empty, RECT{6, 94, 795, 594}));
+}

@@ -18,6 +18,7 @@
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
 #include "mainwindow/page_visibility.h"
+#include "mainwindow/search_layout.h"
 #include "plans/plan_codec.h"
 #include "platform/window/app_module.h"
 #include "platform/window/message_loop.h"
@@ -161,7 +162,7 @@ TEST_F(MainWindowTest, FaceMatchesTheControlTable) {
         CListThum* list;
         RECT rect;
         bool shown;
-    } grids[] = {{window->ChampionGrid(), {6, 94, 795, 594}, true}, {window->ItemGrid(), {11, 100, 363, 380}, false}};
+    } grids[] = {{window->ChampionGrid(), {6, 94, 795, 594}, true}, {window->ItemGrid(), {11, 114, 363, 380}, false}};
     for (const Grid& grid : grids) {
         ASSERT_NE(grid.list, nullptr);
         RECT rect{};
@@ -491,3 +492,139 @@ TEST_F(MainWindowTest, UnsavedPlansQuestionComesUpInTheProgramsOwnMessageBox) {
 }
 
 }  // namespace
+
+// The champion search field: typing narrows the grid on top of the type filters,
+// keeps the selected champion while it still matches, gives way to the
+// empty-result text when nothing does; Escape and the clear mark empty it; Return
+// opens the only champion left.
+TEST_F(MainWindowTest, ChampionSearchNarrowsTheGridKeepsTheSelectionAndOpensTheOnlyOneLeft) {
+    OpenAndLoad();
+    const HWND edit = ::GetDlgItem(window->GetHWND(), kChampionSearchEdit);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(edit));
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window->GetHWND(), kItemSearchEdit)));
+    const HWND grid = window->ChampionGrid()->GetHwnd();
+    const auto type = [&](const wchar_t* text) {
+        ::SetWindowTextW(edit, text);
+        Pump(30);
+    };
+    const auto key = [&](WPARAM vk) {
+        MSG msg{edit, WM_KEYDOWN, vk, 0};
+        return window->PreTranslateMessage(&msg);
+    };
+    // While the field holds the keyboard the grid does not take it on a pointer move;
+    // once the keyboard is elsewhere it does again.
+    ::SetFocus(edit);
+    Pump(30);
+    ::SendMessageW(grid, WM_MOUSEMOVE, 0, MAKELPARAM(40, 40));
+    EXPECT_EQ(::GetFocus(), edit);
+    ::SetFocus(window->GetHWND());
+    Pump(30);
+    ::SendMessageW(grid, WM_MOUSEMOVE, 0, MAKELPARAM(41, 40));
+    EXPECT_EQ(::GetFocus(), grid);
+
+    // Garen selected with the arrow keys (the third champion).
+    for (int i = 0; i < 3; ++i) ::SendMessageW(grid, WM_KEYDOWN, VK_RIGHT, 0);
+    ASSERT_EQ(window->ChampionGrid()->GetSelectedIndex(), 2);
+
+    struct Case {
+        const wchar_t* typed;
+        std::vector<std::wstring> keys;
+        int selected;  // index of Garen, or -1
+    } cases[] = {
+        {L"A", {L"Ahri", L"Annie", L"Garen", L"Karthus"}, 2},  // keys and names, any case
+        {L"之力", {L"Garen"}, 0},
+        {L"ahr", {L"Ahri"}, -1},
+        {L"", KeysWithCodes(L""), -1},  // Garen went out of the list: no selection comes back
+    };
+    for (const Case& c : cases) {
+        type(c.typed);
+        EXPECT_EQ(GridKeys(), c.keys) << testing::PrintToString(c.typed);
+        EXPECT_EQ(window->ChampionGrid()->GetSelectedIndex(), c.selected) << testing::PrintToString(c.typed);
+        EXPECT_EQ(Control(kChampionSearchClear)->IsVisible(), *c.typed != 0);
+    }
+
+    // With the assassin filter (code 4) the search narrows its list further.
+    Click(TypeFilterPoint(4));
+    Pump(30);
+    type(L"a");
+    EXPECT_EQ(GridKeys(), (std::vector<std::wstring>{L"Ahri"}));
+
+    // Nothing matches: the grid steps aside for the text; Escape brings it back.
+    type(L"zzz");
+    EXPECT_EQ(window->ChampionGrid()->GetItemCount(), 0);
+    EXPECT_FALSE(::IsWindowVisible(grid));
+    EXPECT_TRUE(Control(kChampionSearchEmpty)->IsVisible());
+    EXPECT_TRUE(key(VK_ESCAPE));
+    Pump(30);
+    EXPECT_EQ(::GetWindowTextLengthW(edit), 0);
+    EXPECT_EQ(GridKeys(), KeysWithCodes(L"4"));
+    EXPECT_TRUE(::IsWindowVisible(grid));
+    EXPECT_FALSE(Control(kChampionSearchEmpty)->IsVisible());
+
+    // The clear mark empties the field as well.
+    type(L"zed");
+    ASSERT_TRUE(Control(kChampionSearchClear)->IsVisible());
+    const RECT& mark = ChampionSearchLayout().clear;
+    Click(POINT{(mark.left + mark.right) / 2, (mark.top + mark.bottom) / 2});
+    Pump(30);
+    EXPECT_EQ(::GetWindowTextLengthW(edit), 0);
+    EXPECT_FALSE(Control(kChampionSearchClear)->IsVisible());
+
+    // Return does nothing while two are left and opens the only one left.
+    type(L"i");
+    ASSERT_EQ(GridKeys().size(), 2u);
+    EXPECT_TRUE(key(VK_RETURN));
+    Pump(30);
+    EXPECT_EQ(window->CurrentPage(), Page::Champions);
+    type(L"阿狸");
+    EXPECT_TRUE(key(VK_RETURN));
+    Pump(50);
+    EXPECT_EQ(window->CurrentPage(), Page::Plans);
+    ASSERT_NE(window->CurrentChampion(), nullptr);
+    EXPECT_EQ(window->CurrentChampion()->Key, L"Ahri");
+    EXPECT_FALSE(::IsWindowVisible(edit));
+    EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(window->GetHWND(), kItemSearchEdit)));
+}
+
+// The item search field: before any category choice it looks through every item,
+// afterwards through what the category lets through; Return selects the only item
+// left and shows its details.
+TEST_F(MainWindowTest, ItemSearchLooksThroughTheCategoryAndSelectsTheOnlyItemLeft) {
+    OpenAndLoad();
+    ChooseChampion(L"Ahri");
+    const HWND edit = ::GetDlgItem(window->GetHWND(), kItemSearchEdit);
+    ASSERT_TRUE(::IsWindowVisible(edit));
+    CListThum* grid = window->ItemGrid();
+    const auto type = [&](const wchar_t* text) {
+        ::SetWindowTextW(edit, text);
+        Pump(30);
+    };
+    const auto ids = [&] {
+        std::vector<UINT_PTR> listed;
+        for (int i = 0; i < grid->GetItemCount(); ++i) listed.push_back(grid->GetItem(i)->tag);
+        return listed;
+    };
+    type(L"之");
+    EXPECT_EQ(ids(), (std::vector<UINT_PTR>{1001, 3089}));
+    Click(POINT{151, 48});  // "攻击": none of the three
+    Pump(30);
+    EXPECT_TRUE(ids().empty());
+    EXPECT_TRUE(Control(kItemSearchEmpty)->IsVisible());
+    EXPECT_FALSE(::IsWindowVisible(grid->GetHwnd()));
+    Click(POINT{206, 48});  // "魔法": the charm and the hat
+    Pump(30);
+    EXPECT_EQ(ids(), (std::vector<UINT_PTR>{3089}));
+    EXPECT_TRUE(::IsWindowVisible(grid->GetHwnd()));
+
+    MSG enter{edit, WM_KEYDOWN, VK_RETURN, 0};
+    EXPECT_TRUE(window->PreTranslateMessage(&enter));
+    Pump(30);
+    EXPECT_EQ(grid->GetSelectedIndex(), 0);
+    EXPECT_EQ(grid->GetItem(0)->state, kThumbSelected);
+    EXPECT_TRUE(Control(kSelectedItemPicture)->IsVisible());
+    EXPECT_EQ(Control(kSelectedItemPicture)->GetUserData(), 3089u);
+    type(L"");
+    EXPECT_EQ(ids(), (std::vector<UINT_PTR>{1004, 3089}));
+    EXPECT_EQ(grid->GetSelectedIndex(), 1) << "the selected hat still listed";
+}

@@ -70,10 +70,10 @@ constexpr POINT kRevertPoint{686, 518};
 constexpr POINT kApplyPoint{740, 570};
 
 POINT GridCell(int index) {
-    return POINT{11 + (index % 2) * 168 + 40, 100 + (index / 2) * 47 + 21};
+    return POINT{11 + (index % 2) * 168 + 40, 114 + (index / 2) * 47 + 21};
 }
 POINT GridAddButton(int index) {
-    return POINT{11 + (index % 2) * 168 + 149, 100 + (index / 2) * 47 + 29};
+    return POINT{11 + (index % 2) * 168 + 149, 114 + (index / 2) * 47 + 29};
 }
 POINT SlotCentre(int row, int position) {
     return POINT{470 + 52 * position + 23, 213 + 60 * row + 22};
@@ -594,7 +594,7 @@ TEST_F(PlanPageTest, PointingAtAnItemShowsItsTooltipBelowIt) {
         const wchar_t* name;
         POINT corner;  // client point of the item's left and bottom edges
     } cases[] = {
-        {"grid cell 3", GridCell(3), true, L"长剑", {179, 189}},
+        {"grid cell 3", GridCell(3), true, L"长剑", {179, 203}},
         {"gap between cells", POINT{176, 120}, false, L"", {}},
         {"a slot", SlotCentre(4, 1), true, L"生命药水", {522, 497}},
         {"an empty slot", SlotCentre(4, 3), false, L"", {}},

@@ -25,7 +25,7 @@ constexpr POINT kMyPlansSourceTab{582, 155};
 constexpr POINT kSavePoint{751, 518};
 constexpr POINT kApplyPoint{740, 570};
 POINT GridAddButton(int index) {
-    return POINT{11 + (index % 2) * 168 + 149, 100 + (index / 2) * 47 + 29};
+    return POINT{11 + (index % 2) * 168 + 149, 114 + (index / 2) * 47 + 29};
 }
 
 class PlanRoadTest : public ::testing::Test, protected HostedProgram {
@@ -88,7 +88,7 @@ TEST_F(PlanRoadTest, OwnPlanIsSavedAndAppliedExactlyAsShown) {
     Click(GridAddButton(6));  // 2003 next to it
     Click(GridAddButton(0));
     // 3153 (cell 11) dragged from the grid into the second slot of the defensive block.
-    Drag(POINT{11 + 168 + 40, 100 + 5 * 47 + 21}, POINT{470 + 52 + 23, 213 + 3 * 60 + 22});
+    Drag(POINT{11 + 168 + 40, 114 + 5 * 47 + 21}, POINT{470 + 52 + 23, 213 + 3 * 60 + 22});
     Click(kSavePoint);
     EXPECT_TRUE(CloseNotice(L"保存方案"));
 

@@ -20,6 +20,7 @@
 //   plan_view.cpp            drawing the plan page from the model
 //   plan_commands.cpp        sources, tabs, new, save, revert, delete, rename, apply
 //   plan_pointer.cpp         hover, press, drag and drop, double-click on the plan page
+//   plan_clipboard.cpp       copy and paste of a build as item-set JSON
 //   search_fields.cpp        the search fields of both pages and their keys
 #pragma once
 #include <windows.h>
@@ -260,6 +261,13 @@ private:
     void DoubleClickOnPlanPage(POINT client);
     void StartItemDrag(WPARAM itemId, LPARAM pressPoint);
     void DropItem(WPARAM itemId, LPARAM screenPoint);
+    // The build as item-set JSON through the clipboard (plan_clipboard.cpp).
+    void CopyShownPlan();
+    void PasteIntoPlan();
+    // Ctrl+C and Ctrl+V on the plan page; true when the key was taken.
+    bool PlanClipboardKey(const MSG& msg);
+    // The copy/paste menu over the plan tabs and the slot area; true when shown.
+    bool PlanMenuAt(POINT client);
 
     // Small helpers.
     CUIControl* ControlById(int id);

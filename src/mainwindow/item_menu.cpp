@@ -16,6 +16,7 @@ constexpr int kTipHeight = 50;
 }  // namespace
 
 void CDlgRedefineItem::RightButtonOnPlanPage(POINT client) {
+    if (CurrentPage() == Page::Plans && PlanMenuAt(client)) return;
     CUIControl* control = ControlAt(client);
     if (!control || !control->IsVisible() || !IsItemDetailLabel(control->GetID())) return;
     OpenItemMenu(static_cast<int>(control->GetUserData()));

@@ -81,6 +81,11 @@ void CDlgRedefineItem::PointerOverPlanPage(WPARAM keys, POINT client) {
 
 void CDlgRedefineItem::PressOnPlanPage(POINT client) {
     pressPoint_ = client;
+    // A press on the page takes the keyboard from a search field, as a click beside
+    // a text field does anywhere: Ctrl+C and Ctrl+V then mean the plan again.
+    for (Page page : {Page::Champions, Page::Plans}) {
+        if (CUINEdit* edit = SearchEdit(page); edit && ::GetFocus() == edit->GetHWND()) ::SetFocus(Handle());
+    }
     CUIControl* control = VisibleControlAt(client);
     const int id = control ? control->GetID() : 0;
     // Every press replaces the last one, so a drag always carries what was pressed.

@@ -164,6 +164,7 @@ BOOL CDlgRedefineItem::PreTranslateMessage(MSG* msg) {
         if (ours && msg->wParam == 'F' && ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0) {
             if (FocusSearchField()) return TRUE;
         }
+        if (ours && PlanClipboardKey(*msg)) return TRUE;
         for (Page page : {Page::Champions, Page::Plans}) {
             CUINEdit* edit = SearchEdit(page);
             if (!edit || target != edit->GetHWND()) continue;

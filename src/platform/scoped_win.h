@@ -59,6 +59,14 @@ struct IconTraits {
     static HICON Empty() { return nullptr; }
     static void Close(HICON h) { ::DestroyIcon(h); }
 };
+struct MenuTraits {
+    static HMENU Empty() { return nullptr; }
+    static void Close(HMENU h) { ::DestroyMenu(h); }
+};
+struct GlobalTraits {
+    static HGLOBAL Empty() { return nullptr; }
+    static void Close(HGLOBAL h) { ::GlobalFree(h); }
+};
 struct RegionTraits {
     static HRGN Empty() { return nullptr; }
     static void Close(HRGN h) { ::DeleteObject(h); }
@@ -74,6 +82,9 @@ using ScopedBrush = ScopedResource<HBRUSH, GdiObjectTraits<HBRUSH>>;
 using ScopedRegion = ScopedResource<HRGN, RegionTraits>;
 using ScopedMemoryDc = ScopedResource<HDC, MemoryDcTraits>;
 using ScopedIcon = ScopedResource<HICON, IconTraits>;
+using ScopedMenu = ScopedResource<HMENU, MenuTraits>;
+// Global memory until the clipboard takes it over (Release on success).
+using ScopedGlobal = ScopedResource<HGLOBAL, GlobalTraits>;
 
 // Selects a GDI object into a device context and puts the previous one back.
 class ScopedSelect {

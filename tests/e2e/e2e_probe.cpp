@@ -12,10 +12,13 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
 #include "host_record.h"
+#include "platform/clipboard_text.h"
 #include "tool_windows.h"
 
 namespace {
@@ -136,6 +139,23 @@ std::string Uncover() {
     return "{}";
 }
 
+// The clipboard as a player's other programs see it: set from a UTF-8 file (the
+// command line is too short for a build), read back as text.
+std::string SetClipboardFromFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const int size = ::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring text(static_cast<size_t>(size), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), size);
+    const bool set = file.good() || file.eof() ? platform::SetClipboardText(nullptr, text) : false;
+    return std::string("{\"set\":") + Bool(set) + "}";
+}
+
+std::string ClipboardText() {
+    const std::optional<std::wstring> text = platform::GetClipboardText(nullptr, 1 << 20);
+    return "{\"text\":" + (text ? Quoted(*text) : std::string("null")) + "}";
+}
+
 LRESULT CALLBACK CommandProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != kCommand) return ::DefWindowProcW(window, message, wParam, lParam);
     const std::string& command = *reinterpret_cast<const std::string*>(lParam);
@@ -146,6 +166,10 @@ LRESULT CALLBACK CommandProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         answer = Cover();
     else if (command == "uncover")
         answer = Uncover();
+    else if (command.rfind("clipboard-set ", 0) == 0)
+        answer = SetClipboardFromFile(command.substr(14));
+    else if (command == "clipboard")
+        answer = ClipboardText();
     else
         answer = "{\"error\":\"unknown command\"}";
     std::printf("%s\n", answer.c_str());

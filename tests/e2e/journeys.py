@@ -10,6 +10,7 @@ import time
 
 import plan_page
 import search
+import share
 
 from e2e_session import (BACK_BUTTON, CHAMPION_GRID, CLOSE_BUTTON, PORTRAIT, TYPE_FILTERS,
                          JourneyFailed, Session, champion_keys, difference, item_ids,
@@ -396,6 +397,13 @@ def search_and_open(session):
     close_by_button(session)
 
 
+def paste_save_apply(session):
+    """Annie found by typing, a client export pasted from the clipboard into her first
+    plan, saved and applied; Ctrl+C gives back exactly the applied item set."""
+    share.paste_save_apply(session, shows_portrait_of, with_items, stored_plan)
+    close_by_button(session)
+
+
 JOURNEYS = {
     "start_cold_then_warm": start_cold_then_warm,
     "second_start": second_start,
@@ -407,6 +415,7 @@ JOURNEYS = {
     "closing_the_question_cancels": closing_the_question_cancels,
     "tab_follows_the_champion": tab_follows_the_champion,
     "search_and_open": search_and_open,
+    "paste_save_apply": paste_save_apply,
 }
 
 

@@ -7,6 +7,7 @@
 
 #include "mainwindow/control_ids.h"
 #include "mainwindow/item_filters.h"
+#include "mainwindow/paste_notice.h"
 #include "mainwindow/plan_slot_rules.h"
 #include "mainwindow/plan_write_notices.h"
 #include "mainwindow/recipe_layout.h"
@@ -230,3 +231,20 @@ TEST(PlanWriteNoticesTest, EveryFailureIsExplainedAndASuccessIsNot) {
 }
 
 }  // namespace
+
+TEST(PasteNoticeTest, SaysWhatWasTakenAndWhatWasLeftOut) {
+    struct Case {
+        gamefiles::PastedBuild build;
+        const wchar_t* text;
+    } cases[] = {
+        {{gamefiles::PasteRefusal::None, {}, 12, 3, 0}, L"已粘贴 12 件装备，3 件未识别。"},
+        {{gamefiles::PasteRefusal::None, {}, 6, 0, 0}, L"已粘贴 6 件装备。"},
+        {{gamefiles::PasteRefusal::None, {}, 30, 1, 2}, L"已粘贴 30 件装备，1 件未识别，2 件放不下。"},
+        {{gamefiles::PasteRefusal::NotJson, {}, 0, 0, 0},
+         L"剪贴板中的内容不是装备方案（游戏的装备方案 JSON），未作修改。"},
+        {{gamefiles::PasteRefusal::NotAnItemSet, {}, 0, 0, 0},
+         L"剪贴板中的内容不是装备方案（游戏的装备方案 JSON），未作修改。"},
+        {{gamefiles::PasteRefusal::TooLarge, {}, 0, 0, 0}, L"剪贴板中的内容太大，不是装备方案，未作修改。"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mainwindow::PasteNoticeText(c.build), c.text);
+}

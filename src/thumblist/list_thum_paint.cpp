@@ -138,18 +138,55 @@ void CListThum::Paint(HDC dc, int onlyIndex) {
     ThumbRange range = VisibleRange(layout_, clip.top, clip.bottom, GetItemCount());
     if (onlyIndex >= 0) range = ThumbRange{onlyIndex, std::min(onlyIndex + 1, GetItemCount())};
 
-    // Background everywhere but the cells: pictures then land on what was there, so
-    // nothing ever flashes.
-    platform::ScopedRegion background(::CreateRectRgnIndirect(&clip));
-    for (int i = range.first; i < range.end; ++i) {
-        const RECT& cell = items_[i]->cell;
-        platform::ScopedRegion cellRegion(::CreateRectRgnIndirect(&cell));
-        ::CombineRgn(background.Get(), background.Get(), cellRegion.Get(), RGN_DIFF);
+    // The band is composed off screen and shown with one copy: drawn on the window,
+    // every picture would be a trip of its own to the display (under Wine, to the
+    // X server), and nothing half-drawn ever shows.
+    const int width = clip.right - clip.left;
+    const int height = clip.bottom - clip.top;
+    const HDC buffer = PaintBuffer(dc, width, height);
+    if (!buffer) {
+        PaintInto(dc, clip, range, false);
+        return;
     }
-    platform::ScopedBrush brush(::CreateSolidBrush(background_));
-    ::FillRgn(dc, background.Get(), brush.Get());
+    WindowOrigin bufferOrigin(buffer, clip.left, clip.top);
+    PaintInto(buffer, clip, range, true);
+    ::BitBlt(dc, clip.left, clip.top, width, height, buffer, clip.left, clip.top, SRCCOPY);
+}
 
-    Gdiplus::Graphics graphics(dc);
+HDC CListThum::PaintBuffer(HDC dc, int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    if (paintDc_ && paintBufferSize_.cx >= width && paintBufferSize_.cy >= height) return paintDc_.Get();
+    // The context goes before the bitmap selected into it.
+    paintDc_.Reset();
+    paintBuffer_.Reset();
+    const SIZE size{std::max(width, clientWidth_), std::max(height, clientHeight_)};
+    platform::ScopedMemoryDc memory(::CreateCompatibleDC(dc));
+    platform::ScopedBitmap bitmap(::CreateCompatibleBitmap(dc, size.cx, size.cy));
+    if (!memory || !bitmap) return nullptr;
+    ::SelectObject(memory.Get(), bitmap.Get());
+    paintBuffer_ = std::move(bitmap);
+    paintDc_ = std::move(memory);
+    paintBufferSize_ = size;
+    return paintDc_.Get();
+}
+
+void CListThum::PaintInto(HDC target, const RECT& clip, ThumbRange range, bool fresh) {
+    platform::ScopedBrush brush(::CreateSolidBrush(background_));
+    if (fresh) {
+        // A buffer holds nothing of this band yet: cells start as background too.
+        ::FillRect(target, &clip, brush.Get());
+    } else {
+        // Background everywhere but the cells: pictures then land on what was
+        // there, so nothing ever flashes.
+        platform::ScopedRegion background(::CreateRectRgnIndirect(&clip));
+        for (int i = range.first; i < range.end; ++i) {
+            const RECT& cell = items_[i]->cell;
+            platform::ScopedRegion cellRegion(::CreateRectRgnIndirect(&cell));
+            ::CombineRgn(background.Get(), background.Get(), cellRegion.Get(), RGN_DIFF);
+        }
+        ::FillRgn(target, background.Get(), brush.Get());
+    }
+    Gdiplus::Graphics graphics(target);
     for (int i = range.first; i < range.end; ++i) {
         if (!items_[i]) break;
         DrawEntry(graphics, *items_[i]);

@@ -17,6 +17,11 @@ namespace mainwindow {
 // do not decode. GDI+ must be running.
 std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size);
 
+// A copy of `source` that owns its pixels, in the format the grids draw fastest:
+// 32-bit RGB when every pixel is opaque, else 32-bit ARGB. Null when GDI+ cannot
+// read the source or make the copy.
+std::unique_ptr<Gdiplus::Bitmap> DrawingCopy(Gdiplus::Bitmap& source);
+
 // The picture file at the path; null when it cannot be read or decoded.
 std::unique_ptr<Gdiplus::Bitmap> LoadPictureFile(const std::wstring& path);
 

@@ -51,11 +51,14 @@ def start_cold_then_warm(session):
     session.park_pointer()
     session.screenshot("cold-ready")
 
+    # Ready comes with the champion grid's first screen; the other strips follow.
+    with_portrait = [k for k in champion_keys() if k not in left_out_portraits()]
+    session.wait_until(lambda: len(cache_files(session)) >= len(item_ids()) + len(with_portrait),
+                       "every strip cached after ready", 300)
     files = cache_files(session)
     items = sum(1 for name in files if name.startswith("ItemBlue"))
     champions = sum(1 for name in files if name.startswith("HeroBlue"))
     check(items == len(item_ids()), f"{items} item strips cached, expected {len(item_ids())}")
-    with_portrait = [k for k in champion_keys() if k not in left_out_portraits()]
     check(champions == len(with_portrait),
           f"{champions} champion strips cached, expected {len(with_portrait)} (champions with a portrait)")
 

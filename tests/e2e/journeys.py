@@ -10,7 +10,7 @@ import sys
 import plan_page
 from PIL import Image
 
-from e2e_session import (BACK_BUTTON, CHAMPION_GRID, CLOSE_BUTTON, PORTRAIT, TYPE_FILTERS,
+from e2e_session import (BACK_BUTTON, CHAMPION_GRID, CLOSE_BUTTON, PORTRAIT, READY_SECONDS, TYPE_FILTERS,
                          JourneyFailed, Session, champion_keys, difference, item_ids,
                          left_out_portraits, nearest_portrait)
 
@@ -231,18 +231,23 @@ def scroll_right_after_ready(session):
 
 
 def close_during_background_strips(session):
-    """Closing a cold start as soon as it is ready, while the strips after ready are
-    still being made, ends the program with 0; every strip written is whole, and the
-    next start makes the rest."""
+    """Closing a cold start as soon as its overlay has left the screen, while the
+    strips after ready are still being made, ends the program with 0; every strip
+    written is whole, and the next start makes the rest."""
     session.clear_caches()
     session.start_host()
-    session.wait_ready()
-    close_by_button(session)
-    files = cache_files(session)
+    session.wait_until(lambda: (s := session.state())["visible"] and not s["overlay_shown"],
+                       "the loading overlay gone from the screen", READY_SECONDS)
+    # The system's close command, as Alt+F4 gives it: under Wine with no window
+    # manager the pointer reaches the window only two seconds later.
+    at_close = len(cache_files(session))
+    check(session.ask("close")["posted"], "the close command was not posted")
+    code = session.host_exit_code()
+    check(code == 0, f"the program ended with exit code {code}")
     expected = len(item_ids()) + len([k for k in champion_keys() if k not in left_out_portraits()])
-    # A cold start's strips after ready take seconds, longer than Wine holds the
-    # hidden overlay before the window answers the pointer.
-    check(len(files) < expected, "every strip was already made when the close was clicked")
+    check(at_close < expected, "every strip was already made when the program was closed")
+    files = cache_files(session)
+    print(f"{at_close} of {expected} strips cached at the close, {len(files)} when the program had ended")
     for name in files:
         with Image.open(os.path.join(session.program, name)) as strip:
             strip.load()

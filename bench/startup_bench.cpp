@@ -1,7 +1,8 @@
 // The real RecItem.exe measured from outside, the way the host client sees it,
 // each figure against a floor measured in the same run:
 //   warm start: process start until ready, with filled picture caches, against
-//     decoding the same cached PNG strips with GDI+ in one loop;
+//     decoding the same cached PNG strips with GDI+ in one loop, and against a
+//     trivial window program's start until its one window shows;
 //   cold start: the same with empty caches, against composing and PNG-encoding the
 //     same strips in one loop;
 //   peak working set of the program once it is ready;
@@ -94,6 +95,12 @@ bool OverlayOffScreen(HWND tool) {
     return !overlay || !::IsWindowVisible(overlay);
 }
 
+double PeakMegabytes(const Start& start) {
+    PROCESS_MEMORY_COUNTERS counters{sizeof(counters)};
+    if (!::GetProcessMemoryInfo(start.process.Get(), &counters, sizeof(counters))) return 0;
+    return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+}
+
 Start StartToReady(Bench& bench) {
     Start start;
     bench.record.SetOwnWindowSlot(nullptr);
@@ -116,9 +123,7 @@ Start StartToReady(Bench& bench) {
     if (start.milliseconds < 0) start.milliseconds = start.overlayGoneMilliseconds;
     if (start.shownMilliseconds < 0) start.shownMilliseconds = start.milliseconds;
     start.tool = bench.record.ToolWindow();
-    PROCESS_MEMORY_COUNTERS counters{sizeof(counters)};
-    if (::GetProcessMemoryInfo(start.process.Get(), &counters, sizeof(counters)))
-        start.peakMegabytes = static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+    start.peakMegabytes = PeakMegabytes(start);
     return start;
 }
 
@@ -240,6 +245,27 @@ std::vector<double> SearchKeystrokes(HWND tool, int steps) {
     return times;
 }
 
+// The floor of a window program's start: trivial_window.exe, started the same way
+// and watched the same way, until its one window is on the screen.
+double TrivialWindowStart(const Bench& bench) {
+    const Clock::time_point begin = Clock::now();
+    platform::ScopedHandle process = hostsim::StartProcess(bench.bin + L"trivial_window.exe", L"");
+    if (!process) return -1;
+    double shown = -1;
+    while (shown < 0 && ::WaitForSingleObject(process.Get(), 0) == WAIT_TIMEOUT) {
+        HWND window = ::FindWindowW(L"RecItemStartFloorWindow", nullptr);
+        if (window && ::IsWindowVisible(window)) {
+            shown = MillisecondsSince(begin);
+            ::PostMessageW(window, WM_CLOSE, 0, 0);
+            break;
+        }
+        Pump();
+        ::Sleep(10);
+    }
+    if (::WaitForSingleObject(process.Get(), 30000) == WAIT_TIMEOUT) ::TerminateProcess(process.Get(), 9);
+    return shown;
+}
+
 // Starting a Windows program that ends at once (this one, with --noop) and waiting
 // for its end: what any program start costs here before it does anything.
 double EmptyProgramStart(const Bench& bench) {
@@ -248,6 +274,44 @@ double EmptyProgramStart(const Bench& bench) {
     if (!process) return -1;
     ::WaitForSingleObject(process.Get(), INFINITE);
     return MillisecondsSince(begin);
+}
+
+size_t FilesIn(const std::wstring& folder) {
+    size_t count = 0;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = ::FindFirstFileW((folder + L"\\*.png").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    do {
+        ++count;
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return count;
+}
+
+// The strips a finished cold start leaves: every item's, and every champion's whose
+// game picture exists.
+size_t ExpectedStrips(const Bench& bench) {
+    size_t count = bench.items.size();
+    for (const auto& entry : bench.champions) {
+        const auto path = mainwindow::PortraitPath(bench.gamePath, entry.second->Key);
+        if (path && ::GetFileAttributesW(path->c_str()) != INVALID_FILE_ATTRIBUTES) ++count;
+    }
+    return count;
+}
+
+// A cold start is ready before it has made every strip; the rest follow. The next
+// start is only a warm one once they are all in the cache.
+bool WaitForEveryStrip(const Bench& bench) {
+    const size_t expected = ExpectedStrips(bench);
+    const Clock::time_point begin = Clock::now();
+    while (FilesIn(mainwindow::ItemCacheFolderPath(bench.folder)) +
+               FilesIn(mainwindow::ChampionCacheFolderPath(bench.folder)) <
+           expected) {
+        if (MillisecondsSince(begin) > kReadyTimeoutMs) return false;
+        Pump();
+        ::Sleep(50);
+    }
+    return true;
 }
 
 void ClearCaches(const Bench& bench) {
@@ -302,7 +366,8 @@ int wmain(int argc, wchar_t** argv) {
     struct Series {
         std::vector<double> ready, shown, overlayGone;
     } cold, warm;
-    std::vector<double> coldFloor, warmFloor, peak, scroll, scrollFloor, category, keystroke, emptyStart;
+    std::vector<double> coldFloor, warmFloor, peak, peakLater, scroll, scrollFloor, category, keystroke, emptyStart,
+        windowStart;
     size_t cachedFiles = 0;
     // Starts the program to ready and records it; false (the program closed) when it
     // never got there.
@@ -322,6 +387,7 @@ int wmain(int argc, wchar_t** argv) {
         ClearCaches(bench);
         Start first;
         if (!startAndRecord(cold, L"cold", round, first)) return 1;
+        if (!WaitForEveryStrip(bench)) std::fwprintf(stderr, L"the cold start never made every strip\n");
         CloseTool(first);
         coldFloor.push_back(bench::ComposeAndEncode(bench.pictures, bench.gamePath, bench.items, bench.champions,
                                                     bench.folder + L"floor"));
@@ -332,10 +398,12 @@ int wmain(int argc, wchar_t** argv) {
         Append(scroll, ScrollSteps(second.tool, steps));
         Append(category, CategorySwitches(bench, second.tool, steps));
         Append(keystroke, SearchKeystrokes(second.tool, steps));
+        peakLater.push_back(PeakMegabytes(second));
         CloseTool(second);
         warmFloor.push_back(bench::DecodeCachedStrips(bench.folder, &cachedFiles));
         Append(scrollFloor, ScrollFloor(bench, steps));
         emptyStart.push_back(EmptyProgramStart(bench));
+        windowStart.push_back(TrivialWindowStart(bench));
     }
     ClearCaches(bench);
 
@@ -344,6 +412,7 @@ int wmain(int argc, wchar_t** argv) {
     std::wprintf(L"game pictures from %ls; median of %d rounds (%d steps each for scroll and category)\n",
                  bench.gamePath.c_str(), rounds, steps);
     PrintRatio(L"warm start to ready", warm.ready, L"decode cached strips", warmFloor);
+    PrintRatio(L"warm start to ready", warm.ready, L"trivial window shown", windowStart);
     PrintRatio(L"cold start to ready", cold.ready, L"compose + encode strips", coldFloor);
     PrintRatio(L"champion grid scroll", scroll, L"draw one row of strips", scrollFloor);
     std::wprintf(L"%-22ls program %9.2f ms\n", L"item category switch", Median(category));
@@ -354,6 +423,8 @@ int wmain(int argc, wchar_t** argv) {
     std::wprintf(L"loading overlay destroyed after %.0f ms (warm), %.0f ms (cold)\n", Median(warm.overlayGone),
                  Median(cold.overlayGone));
     std::wprintf(L"%-22ls %9.1f MB (peak working set once ready, warm start)\n", L"peak working set", Median(peak));
+    std::wprintf(L"%-22ls %9.1f MB (after the scroll steps and category switches)\n", L"peak working set",
+                 Median(peakLater));
 
     ::DestroyWindow(bench.host);
     ::FreeLibrary(catalogueModule);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prepares a Debian bookworm machine to build and test RecItem: cross compilers,
-# Wine, Xvfb, picture tools, and TinyXML/jsoncpp built from Debian's own source
-# packages for both Windows triplets. Idempotent: a second run only checks.
+# Wine, Xvfb, picture tools, and TinyXML/jsoncpp and zlib/libspng (the PNG decoder)
+# built from Debian's own source packages for both Windows triplets. Idempotent: a
+# second run only checks.
 set -euo pipefail
 
 DEPS_PREFIX="${RECITEM_DEPS:-/opt/recitem-deps}"
@@ -15,6 +16,9 @@ PACKAGES=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-tools wine wine64
 # Pinned: the versions the project was built and tested against.
 TINYXML_VERSION="2.6.2-6+deb12u1"
 JSONCPP_VERSION="1.9.5-4"
+ZLIB_VERSION="1:1.2.13.dfsg-1"
+SPNG_VERSION="0.7.3-3"
+ZLIB_SOURCES=(adler32 compress crc32 deflate inflate inffast inftrees trees uncompr zutil)
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -39,6 +43,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+# Debian source packages ("name=version" each) unpacked into the current folder,
+# Debian's patches applied; the suite's current version when the pinned one is gone.
+fetch_sources() {
+  apt-get source -qq "$@" >/dev/null 2>&1 || apt-get source -qq "${@%%=*}" >/dev/null
+}
+
 build_triplet() {
   local triplet=$1 prefix="$DEPS_PREFIX/$1"
   local stamp="$prefix/.built-tinyxml-$TINYXML_VERSION-jsoncpp-$JSONCPP_VERSION"
@@ -47,8 +57,7 @@ build_triplet() {
   local work; work=$(mktemp -d)
   (
     cd "$work"
-    apt-get source -qq "tinyxml=$TINYXML_VERSION" "libjsoncpp=$JSONCPP_VERSION" >/dev/null 2>&1 ||
-      apt-get source -qq tinyxml libjsoncpp >/dev/null
+    fetch_sources "tinyxml=$TINYXML_VERSION" "libjsoncpp=$JSONCPP_VERSION"
     as_root mkdir -p "$prefix/include" "$prefix/lib"
     local cxx="$triplet-g++-posix" ar="$triplet-ar"
     # TinyXML: four sources, built with the STL interface.
@@ -72,6 +81,42 @@ build_triplet() {
   as_root touch "$stamp"
 }
 
+# zlib and libspng, static, with spng.h and zlib.h beside TinyXML's headers.
+build_png_triplet() {
+  local triplet=$1 prefix="$DEPS_PREFIX/$1"
+  local stamp="$prefix/.built-zlib-${ZLIB_VERSION#*:}-spng-$SPNG_VERSION"
+  [ -f "$stamp" ] && return 0
+  echo "setup: building zlib and libspng for $triplet"
+  local work; work=$(mktemp -d)
+  (
+    cd "$work"
+    fetch_sources "zlib=$ZLIB_VERSION" "libspng=$SPNG_VERSION"
+    as_root mkdir -p "$prefix/include" "$prefix/lib"
+    local cc="$triplet-gcc-posix" ar="$triplet-ar"
+    cd "$work"/zlib-*/
+    local objects=()
+    for f in "${ZLIB_SOURCES[@]}"; do
+      "$cc" -O2 -c "$f.c" -o "$f.o"
+      objects+=("$f.o")
+    done
+    "$ar" rcs libz.a "${objects[@]}"
+    as_root cp libz.a "$prefix/lib/"
+    as_root cp zlib.h zconf.h "$prefix/include/"
+    local zlib_dir; zlib_dir=$(pwd)
+    cd "$work"/libspng-*/
+    # The 32-bit compiler's intrinsics headers need SSE2 switched on; the 32-bit
+    # build does without libspng's SIMD filters instead.
+    local options=(-O2 -DSPNG_STATIC)
+    [ "$triplet" = i686-w64-mingw32 ] && options+=(-DSPNG_DISABLE_OPT)
+    "$cc" "${options[@]}" -I"$zlib_dir" -c spng/spng.c -o spng.o
+    "$ar" rcs libspng.a spng.o
+    as_root cp libspng.a "$prefix/lib/"
+    as_root cp spng/spng.h "$prefix/include/"
+  )
+  rm -rf "$work"
+  as_root touch "$stamp"
+}
+
 # The unpacked sources (Debian's patches applied) stay in $DEPS_PREFIX/src, so the
 # native sanitizer and fuzzing build can compile them with its own instrumentation.
 keep_sources() {
@@ -83,8 +128,7 @@ keep_sources() {
   as_root mkdir -p "$dest"
   (
     cd "$dest"
-    apt-get source -qq "tinyxml=$TINYXML_VERSION" "libjsoncpp=$JSONCPP_VERSION" >/dev/null 2>&1 ||
-      apt-get source -qq tinyxml libjsoncpp >/dev/null
+    fetch_sources "tinyxml=$TINYXML_VERSION" "libjsoncpp=$JSONCPP_VERSION"
     rm -f ./*.dsc ./*.tar.*
     ln -sfn "$(basename "$(ls -d tinyxml-*/)")" tinyxml
     ln -sfn "$(basename "$(ls -d libjsoncpp-*/)")" jsoncpp
@@ -92,7 +136,27 @@ keep_sources() {
   as_root touch "$stamp"
 }
 
+keep_png_sources() {
+  local dest="$DEPS_PREFIX/src"
+  local stamp="$dest/.unpacked-zlib-${ZLIB_VERSION#*:}-spng-$SPNG_VERSION"
+  [ -f "$stamp" ] && return 0
+  echo "setup: unpacking zlib and libspng sources into $dest"
+  as_root mkdir -p "$dest"
+  (
+    cd "$dest"
+    as_root rm -rf zlib zlib-* libspng libspng-*
+    fetch_sources "zlib=$ZLIB_VERSION" "libspng=$SPNG_VERSION"
+    rm -f ./*.dsc ./*.tar.*
+    ln -sfn "$(basename "$(ls -d zlib-*/)")" zlib
+    ln -sfn "$(basename "$(ls -d libspng-*/)")" libspng
+  )
+  as_root touch "$stamp"
+}
+
 build_triplet x86_64-w64-mingw32
 build_triplet i686-w64-mingw32
+build_png_triplet x86_64-w64-mingw32
+build_png_triplet i686-w64-mingw32
 keep_sources
+keep_png_sources
 echo "setup: ready (deps in $DEPS_PREFIX)"

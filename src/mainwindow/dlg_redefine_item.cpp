@@ -7,6 +7,7 @@
 #include "dialogs/dlg_mask.h"
 #include "dialogs/message_box_skin.h"
 #include "mainwindow/control_ids.h"
+#include "mainwindow/strip_placeholder.h"
 #include "mainwindow/window_geometry.h"
 #include "thumblist/list_thum.h"
 #include "uiframework/framework_resources.h"
@@ -31,6 +32,9 @@ CDlgRedefineItem::~CDlgRedefineItem() {
     loadingOverlay_.reset();
     championGrid_.reset();
     itemTip_.reset();
+    // After the grids, whose cells drew with them.
+    championPlaceholder_.reset();
+    itemPlaceholder_.reset();
 }
 
 LRESULT CDlgRedefineItem::OnCreateWindow(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) {
@@ -91,6 +95,7 @@ void CDlgRedefineItem::StartPictureWorkers() {
     PictureWorkerSettings settings = settings_.workers;
     if (!settings.pictureModule) settings.pictureModule = resourceModule_;
     if (!settings.textFont) settings.textFont = Manager().GetFont(1);
+    PrepareGridsForLateStrips(settings);
     workers_->StartItemWorker(Handle(), settings);
     workers_->StartChampionWorker(Handle(), settings, false);
 }

@@ -11,6 +11,7 @@
 //   main_window_controls.cpp the controls, lists and auxiliary windows
 //   main_window_routing.cpp  the message map's handlers and notification routing
 //   main_window_close.cpp    the unsaved-plans question and the close sequence
+//   strip_arrivals.cpp       cells drawn before their strips arrive, and taking them
 //   champion_page.cpp        filters, champion grid, opening a champion, champion select
 //   item_browser.cpp         item grid, category and tag filters, choosing an item
 //   item_details.cpp         builds-into row, recipe tree and its lines
@@ -57,6 +58,8 @@ class CDlgItemTip;
 
 namespace mainwindow {
 
+class StripPlaceholder;
+
 // Where the window finds what it works with. The program leaves everything at its
 // default; tests point the window at their own folders and record names.
 struct MainWindowSettings {
@@ -99,6 +102,7 @@ public:
         MESSAGE_HANDLER(WM_NCHITTEST, OnNcHitTest)
         MESSAGE_HANDLER(WM_ITEMS_READY, OnItemsReady)
         MESSAGE_HANDLER(WM_HEROES_READY, OnHeroesReady)
+        MESSAGE_HANDLER(WM_STRIPS_ARRIVED, OnStripsArrived)
         MESSAGE_HANDLER(WM_THUMB_DRAG, OnThumbDrag)
         MESSAGE_HANDLER(WM_ITEM_DROP, OnItemDrop)
         MESSAGE_HANDLER(WM_THUMB_ACTION, OnThumbAction)
@@ -160,6 +164,10 @@ private:
     void CreateLists();
     void CreateAuxiliaryWindows();
     void StartPictureWorkers();
+    // Strips after ready (strip_arrivals.cpp): the ready points, the cells drawn
+    // before their strips arrive, and the cells taking the strips that arrived.
+    void PrepareGridsForLateStrips(PictureWorkerSettings& settings);
+    LRESULT OnStripsArrived(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
 
     // Message handlers (main_window_routing.cpp).
     LRESULT OnNcHitTest(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
@@ -307,6 +315,9 @@ private:
     std::unique_ptr<CUINEdit> itemSearch_;
     std::wstring championQuery_;
     std::wstring itemQuery_;
+    // What the grids draw for a cell whose strip has not arrived yet.
+    std::unique_ptr<StripPlaceholder> championPlaceholder_;
+    std::unique_ptr<StripPlaceholder> itemPlaceholder_;
 
     POINT lastPointer_{0, 0};
     POINT pressPoint_{0, 0};

@@ -181,6 +181,21 @@ bool CListThum::DeleteAllItems() {
     return true;
 }
 
+void CListThum::SetItemPicture(int index, std::shared_ptr<Gdiplus::Image> picture) {
+    if (index < 0 || index >= GetItemCount()) return;
+    items_[index]->picture = std::move(picture);
+    if (!wnd_ || !::IsWindowVisible(wnd_)) return;
+    const RECT& cell = items_[index]->cell;
+    if (cell.bottom <= scrollY_ || cell.top >= scrollY_ + clientHeight_) return;
+    Repaint(index);
+}
+
+int CListThum::CellsPerScreen() const {
+    const int pitch = layout_.PitchY();
+    if (pitch <= 0 || clientHeight_ <= 0) return 0;
+    return (clientHeight_ + pitch - 1) / pitch * layout_.Columns();
+}
+
 void CListThum::UpdateContentSize() {
     const int count = GetItemCount();
     contentHeight_ = layout_.ContentHeight(count);

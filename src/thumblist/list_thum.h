@@ -10,11 +10,13 @@
 #include <gdiplus.h>
 // clang-format on
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/scoped_win.h"
+#include "thumblist/scroll_part_cache.h"
 #include "thumblist/thumb_item.h"
 #include "thumblist/thumb_layout.h"
 #include "thumblist/thumb_messages.h"
@@ -57,6 +59,17 @@ public:
     bool AddItem(const wchar_t* caption, UINT_PTR tag, Gdiplus::Image* picture, Gdiplus::Image* extraPicture,
                  const std::wstring& text1, const std::wstring& text2, const std::wstring& text3);
     bool DeleteAllItems();
+    // Gives the entry at `index` its picture (shared, as with SetItems) and redraws
+    // its cell when it is on the screen.
+    void SetItemPicture(int index, std::shared_ptr<Gdiplus::Image> picture);
+
+    // Draws the cell of an entry without picture (its picture has not been made
+    // yet), in content coordinates; without one such a cell is left as it was.
+    using PlaceholderPainter =
+        std::function<void(Gdiplus::Graphics& graphics, const RECT& cell, const ThumbItem& item)>;
+    void SetPlaceholderPainter(PlaceholderPainter painter) { placeholder_ = std::move(painter); }
+    // How many entries fill the client area from the top: whole and cut rows.
+    int CellsPerScreen() const;
 
     HWND GetHwnd() const { return wnd_; }
     int GetItemCount() const { return static_cast<int>(items_.size()); }
@@ -67,6 +80,9 @@ public:
     int GetContentHeight() const { return contentHeight_; }
     // Entry pictures drawn since the window was created (how much painting cost).
     unsigned long long PaintedEntryCount() const { return paintedEntries_; }
+    // Scroll-bar parts stretched from the skin since the window was created; the
+    // others were copied from the cache of stretched parts.
+    unsigned long long StretchedScrollPartCount() const { return scrollParts_.Draws(); }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -82,8 +98,14 @@ private:
     // Painting.
     void ComposeScrollSkin();
     void Paint(HDC dc, int onlyIndex);
+    // The off-screen band, at least width × height; null when it cannot be made.
+    HDC PaintBuffer(HDC dc, int width, int height);
+    // Background and cells of `range` into `target` (content coordinates); `fresh`
+    // when the target holds nothing of the band yet.
+    void PaintInto(HDC target, const RECT& clip, ThumbRange range, bool fresh);
     void Repaint(int onlyIndex);
     void DrawEntry(Gdiplus::Graphics& graphics, ThumbItem& item);
+    void DrawOverlayButton(Gdiplus::Graphics& graphics, const ThumbItem& item, int frameWidth, int frameHeight);
     LRESULT DrawScrollPart(const NMHDR* header);
 
     // Input.
@@ -123,6 +145,7 @@ private:
     bool overlay_ = false;
     RECT overlayRect_{};
     std::unique_ptr<Gdiplus::Image> overlayPicture_;
+    PlaceholderPainter placeholder_;
 
     std::vector<std::unique_ptr<ThumbItem>> items_;
     int clientWidth_ = 0;
@@ -140,6 +163,12 @@ private:
     // bitmap is declared first so that it outlives the context it is selected into.
     platform::ScopedBitmap skinBitmap_;
     platform::ScopedMemoryDc skinDc_;
+    // The band being painted, composed here first (the bitmap outlives its context).
+    platform::ScopedBitmap paintBuffer_;
+    platform::ScopedMemoryDc paintDc_;
+    SIZE paintBufferSize_{0, 0};
+    // The bar's parts stretched to their sizes, drawn from skinDc_.
+    ScrollPartCache scrollParts_;
 
     unsigned long long paintedEntries_ = 0;
 };

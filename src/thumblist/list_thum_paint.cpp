@@ -46,6 +46,7 @@ void CListThum::ComposeScrollSkin() {
     }
     skinBitmap_ = std::move(bitmap);
     skinDc_ = std::move(dc);
+    scrollParts_.Clear();
 }
 
 LRESULT CListThum::DrawScrollPart(const NMHDR* header) {
@@ -66,26 +67,49 @@ LRESULT CListThum::DrawScrollPart(const NMHDR* header) {
     const RECT& r = cd.part;
     const int partWidth = r.right - r.left;
     const int partHeight = r.bottom - r.top;
+    // Each part is the skin stretched to the part's size; the stretched picture is
+    // kept until that size changes. The track parts above and below the thumb
+    // change height on every step, so the track is kept stretched to the whole bar
+    // and each track part copies its top rows.
+    auto stretchRow = [&](int row) {
+        return [src, x, w, l, row](HDC to, int width, int height) {
+            ::StretchBlt(to, 0, 0, width, height, src, x, row * l, w, l, SRCCOPY);
+        };
+    };
+    auto thumb = [src, x, w, l](HDC to, int width, int height) {
+        ::SetStretchBltMode(to, HALFTONE);
+        ::SetBrushOrgEx(to, 0, 0, nullptr);
+        ::StretchBlt(to, 0, 0, width, 2, src, x, 3 * l, w, 2, SRCCOPY);
+        ::StretchBlt(to, 0, 2, width, height - 4, src, x, 5 * l, w, l, SRCCOPY);
+        ::StretchBlt(to, 0, height - 2, width, 2, src, x, 4 * l - 2, w, 2, SRCCOPY);
+        ::StretchBlt(to, 0, (height - l) / 2, width, l, src, x, 4 * l, w, l, SRCCOPY);
+    };
+    // Without a cache (no memory for it) the part is drawn straight into place.
+    auto direct = [&](const ScrollPartCache::Draw& draw) {
+        const int saved = ::SaveDC(dc);
+        ::SetViewportOrgEx(dc, r.left, r.top, nullptr);
+        draw(dc, partWidth, partHeight);
+        ::RestoreDC(dc, saved);
+    };
+    const int key = static_cast<int>(cd.partCode) * 3 + column;
     switch (cd.partCode) {
         case SB_LINEUP:
-            ::StretchBlt(dc, r.left, r.top, partWidth, partHeight, src, x, 0, w, l, SRCCOPY);
-            break;
-        case SB_LINEDOWN:
-            ::StretchBlt(dc, r.left, r.top, partWidth, partHeight, src, x, l, w, l, SRCCOPY);
-            break;
-        case SB_PAGEUP:
-        case SB_PAGEDOWN:
-            ::StretchBlt(dc, r.left, r.top, partWidth, partHeight, src, x, 2 * l, w, l, SRCCOPY);
-            break;
-        case SB_THUMBTRACK: {
-            ::SetStretchBltMode(dc, HALFTONE);
-            ::SetBrushOrgEx(dc, 0, 0, nullptr);
-            ::StretchBlt(dc, r.left, r.top, partWidth, 2, src, x, 3 * l, w, 2, SRCCOPY);
-            ::StretchBlt(dc, r.left, r.top + 2, partWidth, partHeight - 4, src, x, 5 * l, w, l, SRCCOPY);
-            ::StretchBlt(dc, r.left, r.bottom - 2, partWidth, 2, src, x, 4 * l - 2, w, 2, SRCCOPY);
-            ::StretchBlt(dc, r.left, r.top + (partHeight - l) / 2, partWidth, l, src, x, 4 * l, w, l, SRCCOPY);
+        case SB_LINEDOWN: {
+            const auto draw = stretchRow(cd.partCode == SB_LINEUP ? 0 : 1);
+            if (!scrollParts_.Copy(dc, r.left, r.top, key, partWidth, partHeight, partHeight, draw)) direct(draw);
             break;
         }
+        case SB_PAGEUP:
+        case SB_PAGEDOWN: {
+            const int trackKey = static_cast<int>(SB_PAGEUP) * 3 + column;
+            const int whole = std::max(partHeight, clientHeight_);
+            if (!scrollParts_.Copy(dc, r.left, r.top, trackKey, partWidth, whole, partHeight, stretchRow(2)))
+                direct(stretchRow(2));
+            break;
+        }
+        case SB_THUMBTRACK:
+            if (!scrollParts_.Copy(dc, r.left, r.top, key, partWidth, partHeight, partHeight, thumb)) direct(thumb);
+            break;
         default:
             break;
     }
@@ -114,18 +138,55 @@ void CListThum::Paint(HDC dc, int onlyIndex) {
     ThumbRange range = VisibleRange(layout_, clip.top, clip.bottom, GetItemCount());
     if (onlyIndex >= 0) range = ThumbRange{onlyIndex, std::min(onlyIndex + 1, GetItemCount())};
 
-    // Background everywhere but the cells: pictures then land on what was there, so
-    // nothing ever flashes.
-    platform::ScopedRegion background(::CreateRectRgnIndirect(&clip));
-    for (int i = range.first; i < range.end; ++i) {
-        const RECT& cell = items_[i]->cell;
-        platform::ScopedRegion cellRegion(::CreateRectRgnIndirect(&cell));
-        ::CombineRgn(background.Get(), background.Get(), cellRegion.Get(), RGN_DIFF);
+    // The band is composed off screen and shown with one copy: drawn on the window,
+    // every picture would be a trip of its own to the display (under Wine, to the
+    // X server), and nothing half-drawn ever shows.
+    const int width = clip.right - clip.left;
+    const int height = clip.bottom - clip.top;
+    const HDC buffer = PaintBuffer(dc, width, height);
+    if (!buffer) {
+        PaintInto(dc, clip, range, false);
+        return;
     }
-    platform::ScopedBrush brush(::CreateSolidBrush(background_));
-    ::FillRgn(dc, background.Get(), brush.Get());
+    WindowOrigin bufferOrigin(buffer, clip.left, clip.top);
+    PaintInto(buffer, clip, range, true);
+    ::BitBlt(dc, clip.left, clip.top, width, height, buffer, clip.left, clip.top, SRCCOPY);
+}
 
-    Gdiplus::Graphics graphics(dc);
+HDC CListThum::PaintBuffer(HDC dc, int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    if (paintDc_ && paintBufferSize_.cx >= width && paintBufferSize_.cy >= height) return paintDc_.Get();
+    // The context goes before the bitmap selected into it.
+    paintDc_.Reset();
+    paintBuffer_.Reset();
+    const SIZE size{std::max(width, clientWidth_), std::max(height, clientHeight_)};
+    platform::ScopedMemoryDc memory(::CreateCompatibleDC(dc));
+    platform::ScopedBitmap bitmap(::CreateCompatibleBitmap(dc, size.cx, size.cy));
+    if (!memory || !bitmap) return nullptr;
+    ::SelectObject(memory.Get(), bitmap.Get());
+    paintBuffer_ = std::move(bitmap);
+    paintDc_ = std::move(memory);
+    paintBufferSize_ = size;
+    return paintDc_.Get();
+}
+
+void CListThum::PaintInto(HDC target, const RECT& clip, ThumbRange range, bool fresh) {
+    platform::ScopedBrush brush(::CreateSolidBrush(background_));
+    if (fresh) {
+        // A buffer holds nothing of this band yet: cells start as background too.
+        ::FillRect(target, &clip, brush.Get());
+    } else {
+        // Background everywhere but the cells: pictures then land on what was
+        // there, so nothing ever flashes.
+        platform::ScopedRegion background(::CreateRectRgnIndirect(&clip));
+        for (int i = range.first; i < range.end; ++i) {
+            const RECT& cell = items_[i]->cell;
+            platform::ScopedRegion cellRegion(::CreateRectRgnIndirect(&cell));
+            ::CombineRgn(background.Get(), background.Get(), cellRegion.Get(), RGN_DIFF);
+        }
+        ::FillRgn(target, background.Get(), brush.Get());
+    }
+    Gdiplus::Graphics graphics(target);
     for (int i = range.first; i < range.end; ++i) {
         if (!items_[i]) break;
         DrawEntry(graphics, *items_[i]);
@@ -133,37 +194,50 @@ void CListThum::Paint(HDC dc, int onlyIndex) {
 }
 
 void CListThum::DrawEntry(Gdiplus::Graphics& graphics, ThumbItem& item) {
-    if (!item.picture) return;
+    if (overlay_ && item.state == kThumbNormal) item.overlayState = kOverlayNormal;
+    if (!item.picture) {
+        if (placeholder_) placeholder_(graphics, item.cell, item);
+        return;
+    }
     Gdiplus::Image* picture = item.picture.get();
     const int frameWidth = static_cast<int>(picture->GetWidth()) / 4;
     const int frameHeight = static_cast<int>(picture->GetHeight());
-
-    // The overlay is composed into a temporary copy so the stored strip never
-    // changes; without an overlay to compose the strip is drawn as it is.
-    std::unique_ptr<Gdiplus::Image> composed;
-    if (overlay_ && item.state == kThumbNormal) item.overlayState = kOverlayNormal;
-    if (overlay_ && item.state != kThumbNormal && overlayPicture_) {
-        composed = ClonePicture(picture);
-        if (composed) {
-            Gdiplus::Graphics onStrip(composed.get());
-            if (onStrip.GetLastStatus() == Gdiplus::Ok) {
-                const int buttonWidth = static_cast<int>(overlayPicture_->GetWidth()) / 4;
-                const int buttonHeight = static_cast<int>(overlayPicture_->GetHeight());
-                const int sourceX = item.overlayState * buttonWidth;
-                for (int frame = 0; frame < 3; ++frame) {
-                    const Gdiplus::Rect target(overlayRect_.left + frame * kOverlayFramePitch, overlayRect_.top,
-                                               overlayRect_.right - overlayRect_.left,
-                                               overlayRect_.bottom - overlayRect_.top);
-                    onStrip.DrawImage(overlayPicture_.get(), target, sourceX, 0, buttonWidth, buttonHeight,
-                                      Gdiplus::UnitPixel);
-                }
-            }
-            picture = composed.get();
-        }
-    }
-
     const Gdiplus::Rect cell(item.cell.left, item.cell.top, item.cell.right - item.cell.left,
                              item.cell.bottom - item.cell.top);
     graphics.DrawImage(picture, cell, item.state * frameWidth, 0, frameWidth, frameHeight, Gdiplus::UnitPixel);
+    if (overlay_ && item.state != kThumbNormal && overlayPicture_ && frameWidth > 0 && frameHeight > 0)
+        DrawOverlayButton(graphics, item, frameWidth, frameHeight);
     ++paintedEntries_;
+}
+
+void CListThum::DrawOverlayButton(Gdiplus::Graphics& graphics, const ThumbItem& item, int frameWidth, int frameHeight) {
+    // The button belongs in the strip's first three frames, one frame pitch apart,
+    // never in the disabled frame. It is drawn over the cell where those copies
+    // fall inside the frame shown, instead of into a copy of the strip per paint.
+    const int cellWidth = item.cell.right - item.cell.left;
+    const int cellHeight = item.cell.bottom - item.cell.top;
+    const float scaleX = static_cast<float>(cellWidth) / static_cast<float>(frameWidth);
+    const float scaleY = static_cast<float>(cellHeight) / static_cast<float>(frameHeight);
+    const int buttonWidth = static_cast<int>(overlayPicture_->GetWidth()) / 4;
+    const int buttonHeight = static_cast<int>(overlayPicture_->GetHeight());
+    const int sourceX = item.overlayState * buttonWidth;
+    const int shownLeft = item.state * frameWidth;
+    const Gdiplus::Rect cell(item.cell.left, item.cell.top, cellWidth, cellHeight);
+    bool clipped = false;
+    for (int frame = 0; frame < 3; ++frame) {
+        const int left = overlayRect_.left + frame * kOverlayFramePitch;
+        const int right = overlayRect_.right + frame * kOverlayFramePitch;
+        if (right <= shownLeft || left >= shownLeft + frameWidth) continue;
+        if (!clipped && (left < shownLeft || right > shownLeft + frameWidth)) {
+            graphics.SetClip(cell);
+            clipped = true;
+        }
+        const Gdiplus::RectF target(static_cast<float>(item.cell.left) + static_cast<float>(left - shownLeft) * scaleX,
+                                    static_cast<float>(item.cell.top) + static_cast<float>(overlayRect_.top) * scaleY,
+                                    static_cast<float>(right - left) * scaleX,
+                                    static_cast<float>(overlayRect_.bottom - overlayRect_.top) * scaleY);
+        graphics.DrawImage(overlayPicture_.get(), target, static_cast<float>(sourceX), 0.0f,
+                           static_cast<float>(buttonWidth), static_cast<float>(buttonHeight), Gdiplus::UnitPixel);
+    }
+    if (clipped) graphics.ResetClip();
 }

@@ -2,7 +2,9 @@
 
 #include <cwctype>
 
+#include "pngdecode/png_pixels.h"
 #include "uiframework/framework_state.h"
+#include "uiframework/png_picture.h"
 
 void SetResourceModule(HMODULE module) {
     FrameworkState::Get().SetModules(module);
@@ -100,6 +102,11 @@ BOOL LoadPictureResource(std::unique_ptr<Gdiplus::Bitmap>& out, UINT id, HMODULE
     HGLOBAL loaded = ::LoadResource(module, info);
     const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
     if (!bytes || size == 0) return FALSE;
+    // PNGs need no GDI+ decoder (see png_picture.h).
+    if (pngdecode::LooksLikePng(bytes, size)) {
+        out = DecodePngPicture(bytes, size);
+        return out ? TRUE : FALSE;
+    }
 
     ScopedGlobal memory(::GlobalAlloc(GMEM_MOVEABLE, size));
     if (!memory.Get()) return FALSE;

@@ -8,6 +8,7 @@
 //            and its native edit boxes with their control ids and texts
 //   cover    puts a window of this program over the tool and in the foreground
 //   uncover  removes that window again
+//   close    posts the system's close command to the tool
 //   exit
 #include <windows.h>
 
@@ -73,7 +74,11 @@ std::string State() {
     out += ",\"visible\":" + Bool(tool && ::IsWindowVisible(tool));
     out += ",\"iconic\":" + Bool(tool && ::IsIconic(tool));
     out += ",\"ready\":" + Bool(hostsim::IsToolReady(tool));
-    out += ",\"overlay\":" + Bool(hostsim::FindLoadingOverlay(tool) != nullptr);
+    const HWND overlay = hostsim::FindLoadingOverlay(tool);
+    out += ",\"overlay\":" + Bool(overlay != nullptr);
+    // Gone from the screen: what the player sees as ready, before Wine (with no
+    // window manager) destroys the hidden overlay two seconds later.
+    out += ",\"overlay_shown\":" + Bool(overlay && ::IsWindowVisible(overlay));
     // Which of the tool's windows holds the mouse capture and the keyboard focus.
     GUITHREADINFO thread{sizeof(thread)};
     if (tool && ::GetGUIThreadInfo(::GetWindowThreadProcessId(tool, nullptr), &thread)) {
@@ -133,6 +138,16 @@ std::string Cover() {
     return "{\"cover\":" + Handle(cover) + ",\"foreground\":" + Handle(::GetForegroundWindow()) + "}";
 }
 
+// The system's close command to the tool, as its system menu or Alt+F4 would give
+// it; unlike the pointer, it reaches the window while the hidden overlay is still
+// there.
+std::string CloseTool() {
+    hostsim::HostRecord record;
+    HWND tool = record.ToolWindow();
+    const bool posted = tool && ::PostMessageW(tool, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return "{\"posted\":" + Bool(posted) + "}";
+}
+
 std::string Uncover() {
     if (cover) ::DestroyWindow(cover);
     cover = nullptr;
@@ -170,6 +185,8 @@ LRESULT CALLBACK CommandProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         answer = SetClipboardFromFile(command.substr(14));
     else if (command == "clipboard")
         answer = ClipboardText();
+    else if (command == "close")
+        answer = CloseTool();
     else
         answer = "{\"error\":\"unknown command\"}";
     std::printf("%s\n", answer.c_str());

@@ -11,8 +11,9 @@ import time
 import plan_page
 import search
 import share
+from PIL import Image
 
-from e2e_session import (BACK_BUTTON, CHAMPION_GRID, CLOSE_BUTTON, PORTRAIT, TYPE_FILTERS,
+from e2e_session import (BACK_BUTTON, CHAMPION_GRID, CLOSE_BUTTON, PORTRAIT, READY_SECONDS, TYPE_FILTERS,
                          JourneyFailed, Session, champion_keys, difference, item_ids,
                          left_out_portraits, nearest_portrait)
 
@@ -53,11 +54,14 @@ def start_cold_then_warm(session):
     session.park_pointer()
     session.screenshot("cold-ready")
 
+    # Ready comes with the champion grid's first screen; the other strips follow.
+    with_portrait = [k for k in champion_keys() if k not in left_out_portraits()]
+    session.wait_until(lambda: len(cache_files(session)) >= len(item_ids()) + len(with_portrait),
+                       "every strip cached after ready", 300)
     files = cache_files(session)
     items = sum(1 for name in files if name.startswith("ItemBlue"))
     champions = sum(1 for name in files if name.startswith("HeroBlue"))
     check(items == len(item_ids()), f"{items} item strips cached, expected {len(item_ids())}")
-    with_portrait = [k for k in champion_keys() if k not in left_out_portraits()]
     check(champions == len(with_portrait),
           f"{champions} champion strips cached, expected {len(with_portrait)} (champions with a portrait)")
 
@@ -159,6 +163,102 @@ def pick_and_follow(session):
     # Nor does it raise the window on the screen: the cover goes before looking.
     session.ask("uncover")
     session.wait_until(lambda: shows_portrait_of(session, other), f"the portrait of {other}", 10)
+    close_by_button(session)
+
+
+GRID_COLUMNS, GRID_PITCH_X, GRID_PITCH_Y, GRID_ROWS_SHOWN = 10, 77, 100, 5
+
+
+def portrait_in_cell(grid_picture, index, top_row):
+    """The 66 x 66 portrait place of grid cell `index`, the grid scrolled so that
+    row `top_row` is at its top."""
+    column, row = index % GRID_COLUMNS, index // GRID_COLUMNS - top_row
+    left, top = column * GRID_PITCH_X + 3, row * GRID_PITCH_Y + 3
+    return grid_picture.crop((left, top, left + 66, top + 66))
+
+
+# A cell this close to a champion's portrait shows that champion; a cell still
+# waiting for its strip (the base picture and the name) is far from every one.
+SAME_PICTURE = 25
+
+
+def portrait_distance(session, cell, key):
+    path = os.path.join(session.game, "Air", "assets", "images", "champions", f"{key}_Square_0.png")
+    size = (24, 24)
+    with Image.open(path) as portrait:
+        return difference(cell.convert("RGB").resize(size, Image.BILINEAR),
+                          portrait.convert("RGB").resize(size, Image.BILINEAR))
+
+
+def cells_show_own_strips(session, keys, indexes, top_row, seen_wrong):
+    """True when every cell shows its own champion; a cell that shows another
+    champion's picture goes into seen_wrong."""
+    picture = session.grab(CHAMPION_GRID)
+    own = 0
+    for index in indexes:
+        cell = portrait_in_cell(picture, index, top_row)
+        shown = nearest_portrait(cell, session.game, keys)
+        if portrait_distance(session, cell, shown) >= SAME_PICTURE:
+            continue  # not drawn yet, or still the base picture
+        if shown == keys[index]:
+            own += 1
+        else:
+            seen_wrong.add((keys[index], shown))
+    return own == len(indexes)
+
+
+def scroll_right_after_ready(session):
+    """Cells scrolled into view right after a cold start's ready show their own
+    strips once they arrive, and never another champion's picture meanwhile. (Cells
+    of champions without a demo portrait show the stand-in icon and are left out.)"""
+    keys = champion_keys()
+    session.clear_caches()
+    session.start_host()
+    session.wait_ready()
+    heroes = os.path.join(session.program, "HeroBlue")
+    cached_at_ready = len(os.listdir(heroes)) if os.path.isdir(heroes) else 0
+    x, y = session.to_screen((CHAMPION_GRID[0] + 300, CHAMPION_GRID[1] + 250))
+    session.xdotool("mousemove", "--sync", x, y)
+    rows = (len(keys) + GRID_COLUMNS - 1) // GRID_COLUMNS
+    top_row = rows - GRID_ROWS_SHOWN
+    session.xdotool("click", "--repeat", top_row + 2, "--delay", 40, 5)
+    session.park_pointer()
+    indexes = [i for i in range(top_row * GRID_COLUMNS, len(keys)) if keys[i] not in left_out_portraits()]
+    seen_wrong = set()
+    session.wait_until(lambda: cells_show_own_strips(session, keys, indexes, top_row, seen_wrong),
+                       "every cell of the last screen showing its own champion", 120)
+    session.screenshot("last-screen")
+    check(not seen_wrong, f"cells showed other champions' pictures: {sorted(seen_wrong)}")
+    print(f"{cached_at_ready} of {len(keys)} champion strips were cached when the window was ready")
+    close_by_button(session)
+
+
+def close_during_background_strips(session):
+    """Closing a cold start as soon as its overlay has left the screen, while the
+    strips after ready are still being made, ends the program with 0; every strip
+    written is whole, and the next start makes the rest."""
+    session.clear_caches()
+    session.start_host()
+    session.wait_until(lambda: (s := session.state())["visible"] and not s["overlay_shown"],
+                       "the loading overlay gone from the screen", READY_SECONDS)
+    # The system's close command, as Alt+F4 gives it: under Wine with no window
+    # manager the pointer reaches the window only two seconds later.
+    at_close = len(cache_files(session))
+    check(session.ask("close")["posted"], "the close command was not posted")
+    code = session.host_exit_code()
+    check(code == 0, f"the program ended with exit code {code}")
+    expected = len(item_ids()) + len([k for k in champion_keys() if k not in left_out_portraits()])
+    check(at_close < expected, "every strip was already made when the program was closed")
+    files = cache_files(session)
+    print(f"{at_close} of {expected} strips cached at the close, {len(files)} when the program had ended")
+    for name in files:
+        with Image.open(os.path.join(session.program, name)) as strip:
+            strip.load()
+            check(strip.size in ((648, 42), (288, 91)), f"{name} is {strip.size}")
+
+    session.start_host()
+    session.wait_ready()
+    session.wait_until(lambda: len(cache_files(session)) == expected, "the rest of the strips cached", 300)
     close_by_button(session)
 
 
@@ -416,6 +516,8 @@ JOURNEYS = {
     "tab_follows_the_champion": tab_follows_the_champion,
     "search_and_open": search_and_open,
     "paste_save_apply": paste_save_apply,
+    "scroll_right_after_ready": scroll_right_after_ready,
+    "close_during_background_strips": close_during_background_strips,
 }
 
 

@@ -28,21 +28,31 @@ protected:
     }
 
     // Starts both workers on an empty cache and dispatches messages until each has
-    // composed a few strips.
-    void StartAndLetThemWork(worker_test::WorkerRun& run) {
+    // composed a few strips (and, with `early`, both have reported ready after the
+    // first ten champions, as the main window asks).
+    void StartAndLetThemWork(worker_test::WorkerRun& run, const std::wstring& cache, bool early = false) {
         run.receiver.Watch(&run.workers);
         PictureWorkerSettings settings;
+        if (early) {
+            settings.championsBeforeReady = 10;
+            settings.itemsBeforeReady = 0;
+            settings.itemsAfterChampionsReady = true;
+        }
         settings.pictureModule = resources_;
-        settings.cacheDirectory = cache_.path();
+        settings.cacheDirectory = cache;
         settings.gamePath = RECITEM_DEMO_GAME;
         settings.hostDirectory = L"";
         ASSERT_TRUE(run.workers.StartItemWorker(run.receiver.Window(), settings));
         ASSERT_TRUE(run.workers.StartChampionWorker(run.receiver.Window(), settings, false));
         ASSERT_GT(run.items.size(), 50u);
         ASSERT_GT(run.champions.size(), 50u);
-        ASSERT_TRUE(worker_test::PumpUntil(
-            [&] { return run.workers.ItemCounts().composed >= 3 && run.workers.ChampionCounts().composed >= 3; }));
+        ASSERT_TRUE(worker_test::PumpUntil([&] {
+            return run.workers.ItemCounts().composed >= 3 && run.workers.ChampionCounts().composed >= 3 &&
+                   (!early || run.BothReported());
+        }));
     }
+
+    void StopMidStart(bool early);
 
     worker_test::GdiplusSession gdiplus_;
     test_support::TempDir cache_;
@@ -50,8 +60,17 @@ protected:
 };
 
 TEST_F(PictureWorkersStopTest, StopDuringTheFirstStartEndsBothWorkersBeforeTheirNextEntry) {
+    for (const bool early : {false, true}) {
+        SCOPED_TRACE(early ? "after early ready reports" : "before any report");
+        StopMidStart(early);
+    }
+}
+
+void PictureWorkersStopTest::StopMidStart(bool early) {
+    const test_support::TempDir cache;
     worker_test::WorkerRun run;
-    StartAndLetThemWork(run);
+    StartAndLetThemWork(run, cache.path(), early);
+    const size_t reportsAtStop = run.receiver.Reports().size();
 
     run.workers.Stop();
     const PictureWorkerCounts itemsAtStop = run.workers.ItemCounts();
@@ -76,10 +95,11 @@ TEST_F(PictureWorkersStopTest, StopDuringTheFirstStartEndsBothWorkersBeforeTheir
         EXPECT_EQ(exitCode, 0u);
     }
     EXPECT_EQ(::WaitForSingleObject(run.workers.ChampionDoneEvent(), 0), WAIT_OBJECT_0);
-    // A stopped worker reports nothing.
+    // A stopped worker reports nothing more.
     worker_test::PumpPending();
-    EXPECT_TRUE(run.receiver.Reports().empty());
-    EXPECT_EQ(static_cast<int>(gamefiles_test::ListTree(cache_.path() + L"ItemBlue\\").size()), items.saved);
+    EXPECT_EQ(run.receiver.Reports().size(), reportsAtStop);
+    EXPECT_EQ(reportsAtStop, early ? 2u : 0u);
+    EXPECT_EQ(static_cast<int>(gamefiles_test::ListTree(cache.path() + L"ItemBlue\\").size()), items.saved);
     EXPECT_GT(champions.saved, 0) << "no game picture was found";
 }
 
@@ -87,7 +107,7 @@ TEST_F(PictureWorkersStopTest, DestroyingTheWorkersMidStartStopsThemAndWaitsForT
     HANDLE threads[2] = {};
     {
         worker_test::WorkerRun run;
-        StartAndLetThemWork(run);
+        StartAndLetThemWork(run, cache_.path());
         const HANDLE process = ::GetCurrentProcess();
         ASSERT_TRUE(
             ::DuplicateHandle(process, run.workers.ItemWorkerThread(), process, &threads[0], SYNCHRONIZE, FALSE, 0));

@@ -248,6 +248,44 @@ TEST_F(PictureWorkersTest, ItemsReadyIsPostedAndHeroesReadyIsSentWhileTheWorkerW
     EXPECT_EQ(start->receiver.CountOf(mainwindow::WM_HEROES_READY), 1);
 }
 
+TEST_F(PictureWorkersTest, EarlyReadyReportsComeFirstAndTheRestOfTheStripsFollowThem) {
+    // The main window's way: items ready at once, champions once the first screen
+    // has its strips; item strips only after the champions' report.
+    worker_test::WorkerRun start;
+    start.receiver.Watch(&start.workers);
+    start.receiver.CountStrips(&start);
+    PictureWorkerSettings settings = Settings();
+    settings.championsBeforeReady = 1;
+    settings.itemsBeforeReady = 0;
+    settings.itemsAfterChampionsReady = true;
+    ASSERT_TRUE(start.workers.StartItemWorker(start.receiver.Window(), settings));
+    ASSERT_TRUE(start.workers.StartChampionWorker(start.receiver.Window(), settings, false));
+    ASSERT_TRUE(worker_test::PumpUntil([&] {
+        return start.BothReported() && ::WaitForSingleObject(start.workers.ItemDoneEvent(), 0) == WAIT_OBJECT_0 &&
+               ::WaitForSingleObject(start.workers.ChampionDoneEvent(), 0) == WAIT_OBJECT_0;
+    }));
+    start.workers.WaitUntilEnded();
+    worker_test::PumpPending();
+
+    ASSERT_EQ(start.receiver.Reports().size(), 2u);
+    for (const worker_test::Report& report : start.receiver.Reports()) {
+        SCOPED_TRACE(report.message);
+        if (report.message == mainwindow::WM_ITEMS_READY) {
+            EXPECT_FALSE(report.sent);
+            continue;
+        }
+        // While the champion worker waits for the answer, one champion has its strip
+        // and the item worker is still waiting for this report.
+        EXPECT_TRUE(report.sent);
+        EXPECT_FALSE(report.doneSignalled) << "the worker goes on after its report";
+        EXPECT_EQ(report.championStrips, 1);
+        EXPECT_EQ(report.itemStrips, 0) << "no item strip before the champions' first screen";
+    }
+    EXPECT_GE(start.receiver.ArrivalNotices(), 1);
+    EXPECT_EQ(start.ItemsWithStrip(), 3);
+    EXPECT_EQ(start.ChampionsWithStrip(), 3);
+}
+
 TEST_F(PictureWorkersTest, StoppingWhileTheChampionWorkerWaitsForItsAnswerDoesNotDeadlock) {
     worker_test::WorkerRun start;
     start.receiver.Watch(&start.workers);

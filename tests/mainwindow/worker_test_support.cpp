@@ -50,6 +50,11 @@ int ReadyReceiver::CountOf(UINT message) const {
 
 LRESULT CALLBACK ReadyReceiver::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<ReadyReceiver*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self && message == mainwindow::WM_STRIPS_ARRIVED) {
+        ++self->arrivals_;
+        if (self->workers_) self->workers_->TakeArrivalNotice();
+        return 0;
+    }
     const bool items = message == mainwindow::WM_ITEMS_READY;
     if (self && (items || message == mainwindow::WM_HEROES_READY)) {
         Report report{message, wParam, lParam, ::InSendMessage() != FALSE, false, false};
@@ -58,6 +63,10 @@ LRESULT CALLBACK ReadyReceiver::Procedure(HWND window, UINT message, WPARAM wPar
             HANDLE thread = items ? workers->ItemWorkerThread() : workers->ChampionWorkerThread();
             report.doneSignalled = done && ::WaitForSingleObject(done, 0) == WAIT_OBJECT_0;
             report.threadRunning = thread && ::WaitForSingleObject(thread, 0) == WAIT_TIMEOUT;
+        }
+        if (self->run_) {
+            report.itemStrips = self->run_->ItemsWithStrip();
+            report.championStrips = self->run_->ChampionsWithStrip();
         }
         self->reports_.push_back(report);
         return 0;

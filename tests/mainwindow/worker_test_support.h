@@ -37,9 +37,13 @@ struct Report {
     // The reporting worker's done event and thread at that moment.
     bool doneSignalled;
     bool threadRunning;
+    // Records with their strip at that moment (-1: not counted).
+    int itemStrips = -1;
+    int championStrips = -1;
 };
 
-// A hidden top-level window that records WM_ITEMS_READY and WM_HEROES_READY.
+// A hidden top-level window that records WM_ITEMS_READY and WM_HEROES_READY, and
+// counts WM_STRIPS_ARRIVED (answering each as the main window does).
 class ReadyReceiver {
 public:
     ReadyReceiver();
@@ -49,7 +53,10 @@ public:
 
     HWND Window() const { return window_; }
     // The workers whose handles the reports look at.
-    void Watch(const mainwindow::PictureWorkers* workers) { workers_ = workers; }
+    void Watch(mainwindow::PictureWorkers* workers) { workers_ = workers; }
+    // Counts the strips of both tables at each report.
+    void CountStrips(const struct WorkerRun* run) { run_ = run; }
+    int ArrivalNotices() const { return arrivals_; }
     void Destroy();
     const std::vector<Report>& Reports() const { return reports_; }
     int CountOf(UINT message) const;
@@ -57,8 +64,10 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     HWND window_ = nullptr;
-    const mainwindow::PictureWorkers* workers_ = nullptr;
+    mainwindow::PictureWorkers* workers_ = nullptr;
+    const struct WorkerRun* run_ = nullptr;
     std::vector<Report> reports_;
+    int arrivals_ = 0;
 };
 
 // One start of the workers: the window's two tables, the window they report to

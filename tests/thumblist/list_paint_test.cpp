@@ -234,5 +234,34 @@ TEST_F(ListPaint, TheBarOnScreenIsDrawnFromTheSkin) {
     EXPECT_EQ(WindowPixel(POINT{x, kArrowLength + 2}), SkinColour(0, 2));
 }
 
+TEST_F(ListPaint, ScrollStepsCopyTheBarPartsAndOnlyANewSizeStretchesThemAgain) {
+    MakeList();
+    Fill(40);
+    Settle();
+    const unsigned long long afterFirstPaint = list->StretchedScrollPartCount();
+    // At least the arrows, the track and the thumb.
+    EXPECT_GE(afterFirstPaint, 4u);
+    for (int step = 0; step < 6; ++step) {
+        Send(WM_VSCROLL, step < 3 ? SB_LINEDOWN : SB_LINEUP);
+        Settle();
+    }
+    EXPECT_EQ(list->StretchedScrollPartCount(), afterFirstPaint) << "the steps stretched parts again";
+    const int x = kBarWidth / 2 + grid.clientWidth;
+    Send(WM_VSCROLL, SB_LINEDOWN);
+    Settle();
+    EXPECT_EQ(WindowPixel(POINT{x, kArrowLength + 2}), SkinColour(0, 2)) << "track above the thumb";
+    EXPECT_EQ(WindowPixel(POINT{x, grid.clientHeight - kArrowLength - 2}), SkinColour(0, 2)) << "track below it";
+
+    // A shorter list has a shorter track and a shorter thumb: those are stretched
+    // anew and drawn at their new size.
+    const int shorter = grid.clientHeight - 40;
+    ::SetWindowPos(list->GetHwnd(), nullptr, 0, 0, grid.clientWidth + kBarWidth, shorter,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Settle();
+    EXPECT_GT(list->StretchedScrollPartCount(), afterFirstPaint);
+    EXPECT_EQ(WindowPixel(POINT{x, shorter - 5}), SkinColour(0, 1)) << "down arrow at the new bottom";
+    EXPECT_EQ(WindowPixel(POINT{x, shorter - kArrowLength - 2}), SkinColour(0, 2)) << "track down to it";
+}
+
 }  // namespace
 }  // namespace thumbtest

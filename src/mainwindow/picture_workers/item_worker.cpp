@@ -1,4 +1,7 @@
-// The item worker: one 648 × 42 strip per item, in ascending id order.
+// The item worker: one 648 × 42 strip per item, in ascending id order (the item
+// grid's), cells the window asks for first.
+#include <vector>
+
 #include "catalogue/data_sources.h"
 #include "catalogue/item_picture_number.h"
 #include "mainwindow/picture_workers/picture_cache_paths.h"
@@ -20,22 +23,31 @@ unsigned __stdcall RunItemWorker(void* argument) {
         platform::ScopedGetDc dc(job.window);
         const StripPainter painter(kItemStrip, dc.Get(), job.textFont, job.pictureModule);
         const std::wstring folder = ItemCacheFolderPath(job.cacheDirectory);
-        wentThrough = VisitUntilStopped(*job.items, *job.stop, [&](catalogue::ItemInfo& item) {
-            const std::wstring path = ItemCachePath(job.cacheDirectory, item.id);
-            if (catalogue::RegularFileExists(path)) {
-                PublishPicture(item.picture, LoadPictureFile(path));
-                ++job.fromCache;
-                return;
-            }
-            std::unique_ptr<Gdiplus::Bitmap> icon;
-            LoadJpgPicture(icon, catalogue::ItemPictureNumber(item.id), job.pictureModule);
-            std::unique_ptr<Gdiplus::Bitmap> strip = painter.ComposeItem(icon.get(), item.name, item.totalPrice);
-            ++job.composed;
-            if (strip && EnsureFolder(folder) && SaveAsPng(*strip, path)) ++job.saved;
-            PublishPicture(item.picture, std::move(strip));
-            // Lets the UI thread breathe during a first start.
-            ::Sleep(1);
-        });
+        std::vector<catalogue::ItemInfo*> records;
+        records.reserve(job.items->size());
+        for (const auto& entry : *job.items) records.push_back(entry.second.get());
+        wentThrough = WalkRecords(
+            job, std::vector<const void*>(records.begin(), records.end()),
+            [&](size_t index) {
+                catalogue::ItemInfo& item = *records[index];
+                const std::wstring path = ItemCachePath(job.cacheDirectory, item.id);
+                if (catalogue::RegularFileExists(path)) {
+                    PublishPicture(item.picture, LoadPictureFile(path));
+                    ++job.fromCache;
+                    return;
+                }
+                std::unique_ptr<Gdiplus::Bitmap> icon;
+                LoadJpgPicture(icon, catalogue::ItemPictureNumber(item.id), job.pictureModule);
+                std::unique_ptr<Gdiplus::Bitmap> strip = painter.ComposeItem(icon.get(), item.name, item.totalPrice);
+                ++job.composed;
+                if (strip && EnsureFolder(folder) && SaveAsPng(*strip, path)) ++job.saved;
+                // The grid gets the strip in the format it draws fastest.
+                std::unique_ptr<Gdiplus::Bitmap> drawn = strip ? DrawingCopy(*strip) : nullptr;
+                PublishPicture(item.picture, drawn ? std::move(drawn) : std::move(strip));
+                // Lets the UI thread breathe during a first start.
+                ::Sleep(1);
+            },
+            WM_ITEMS_READY, ReportBy::Post);
     }
     FinishWorker(job, wentThrough, WM_ITEMS_READY, ReportBy::Post);
     return 0;

@@ -1,9 +1,12 @@
 #include "mainwindow/picture_workers/picture_decoding.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "platform/scoped_win.h"
+#include "pngdecode/png_pixels.h"
+#include "uiframework/png_picture.h"
 
 namespace mainwindow {
 namespace {
@@ -34,39 +37,42 @@ ScopedStream StreamOverCopy(const void* bytes, size_t size) {
     return ScopedStream(stream);
 }
 
-// A bitmap decoded from a stream may read from it until it is deleted; the copy
-// holds every pixel itself.
-std::unique_ptr<Gdiplus::Bitmap> OwnedCopy(Gdiplus::Bitmap& decoded) {
-    const INT width = static_cast<INT>(decoded.GetWidth());
-    const INT height = static_cast<INT>(decoded.GetHeight());
-    if (width <= 0 || height <= 0) return nullptr;
-    Gdiplus::PixelFormat format = decoded.GetPixelFormat();
-    // Indexed bitmaps cannot be drawn into.
-    if (Gdiplus::IsIndexedPixelFormat(format) || format == PixelFormatUndefined) format = PixelFormat32bppARGB;
-    auto copy = std::make_unique<Gdiplus::Bitmap>(width, height, format);
-    if (copy->GetLastStatus() != Gdiplus::Ok) return nullptr;
-    Gdiplus::Rect whole(0, 0, width, height);
-    Gdiplus::BitmapData target{};
-    if (copy->LockBits(&whole, Gdiplus::ImageLockModeWrite, format, &target) != Gdiplus::Ok) return nullptr;
-    // The decoded pixels go straight into the copy's memory: one pass, no drawing.
-    Gdiplus::BitmapData source = target;
-    const bool copied = decoded.LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
-                                         format, &source) == Gdiplus::Ok;
-    if (copied) decoded.UnlockBits(&source);
-    copy->UnlockBits(&target);
-    if (!copied) return nullptr;
-    return copy;
-}
-
 }  // namespace
+
+std::unique_ptr<Gdiplus::Bitmap> DrawingCopy(Gdiplus::Bitmap& source) {
+    const INT width = static_cast<INT>(source.GetWidth());
+    const INT height = static_cast<INT>(source.GetHeight());
+    if (width <= 0 || height <= 0) return nullptr;
+    // One pass out of the source into memory of our own, in the layout of 32-bit
+    // ARGB whatever the source's format (a palette, no alpha).
+    std::vector<UINT32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    Gdiplus::Rect whole(0, 0, width, height);
+    Gdiplus::BitmapData read{};
+    read.Width = static_cast<UINT>(width);
+    read.Height = static_cast<UINT>(height);
+    read.Stride = width * 4;
+    read.PixelFormat = PixelFormat32bppARGB;
+    read.Scan0 = pixels.data();
+    if (source.LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, PixelFormat32bppARGB,
+                        &read) != Gdiplus::Ok)
+        return nullptr;
+    source.UnlockBits(&read);
+    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](UINT32 p) { return (p >> 24) == 0xFF; });
+    return BitmapFromArgb(pixels.data(), width, height, opaque);
+}
 
 std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size) {
     if (!bytes || size == 0) return nullptr;
+    // PNGs, the cached strips among them, are decoded by libspng: on the calling
+    // thread alone, in parallel with any other, and faster than through GDI+.
+    if (pngdecode::LooksLikePng(bytes, size)) {
+        return DecodePngPicture(bytes, size);
+    }
     ScopedStream stream = StreamOverCopy(bytes, size);
     if (!stream) return nullptr;
     Gdiplus::Bitmap decoded(stream.get());
     if (decoded.GetLastStatus() != Gdiplus::Ok) return nullptr;
-    return OwnedCopy(decoded);
+    return DrawingCopy(decoded);
 }
 
 std::unique_ptr<Gdiplus::Bitmap> LoadPictureFile(const std::wstring& path) {

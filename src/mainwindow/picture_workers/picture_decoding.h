@@ -13,9 +13,15 @@
 
 namespace mainwindow {
 
-// Encoded picture bytes (PNG, JPEG, anything GDI+ reads) to a bitmap; null when they
-// do not decode. GDI+ must be running.
+// Encoded picture bytes to a bitmap: PNGs through libspng (a damaged PNG gives null,
+// and counts as missing), anything else GDI+ reads (JPEG) through GDI+; null when
+// they do not decode. GDI+ must be running.
 std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size);
+
+// A copy of `source` that owns its pixels, in the format the grids draw fastest:
+// 32-bit RGB when every pixel is opaque, else 32-bit ARGB. Null when GDI+ cannot
+// read the source or make the copy.
+std::unique_ptr<Gdiplus::Bitmap> DrawingCopy(Gdiplus::Bitmap& source);
 
 // The picture file at the path; null when it cannot be read or decoded.
 std::unique_ptr<Gdiplus::Bitmap> LoadPictureFile(const std::wstring& path);

@@ -49,10 +49,25 @@ bool PictureWorkers::StartItemWorker(HWND window, const PictureWorkerSettings& s
     catalogue::LoadItemTable(items_, catalogue::kItemDataResource, catalogue);
     std::unique_ptr<PictureWorkerJob> job = MakeJob(window, settings);
     job->items = &items_;
+    job->readyAfter = settings.itemsBeforeReady;
+    job->requests = &itemRequests_;
+    if (settings.itemsAfterChampionsReady) {
+        championsReported_.Reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        if (!championsReported_) return false;
+        job->waitBeforeStrips = championsReported_.Get();
+    }
     return Launch(itemWorker_, std::move(job), RunItemWorker);
 }
 
 bool PictureWorkers::StartChampionWorker(HWND window, const PictureWorkerSettings& settings, bool loadOnly) {
+    const bool started = LaunchChampionWorker(window, settings, loadOnly);
+    // An item worker waiting for the champions' report must not wait for a worker
+    // that never runs.
+    if (!started || loadOnly) OpenItemGate();
+    return started;
+}
+
+bool PictureWorkers::LaunchChampionWorker(HWND window, const PictureWorkerSettings& settings, bool loadOnly) {
     if (IsRunning(championWorker_.thread.Get())) return false;
     HMODULE catalogue = LoadCatalogueModule(settings.catalogueModule);
     if (!catalogue) return false;
@@ -63,6 +78,9 @@ bool PictureWorkers::StartChampionWorker(HWND window, const PictureWorkerSetting
     if (loadOnly) return loaded;
     std::unique_ptr<PictureWorkerJob> job = MakeJob(window, settings);
     job->champions = &champions_;
+    job->readyAfter = settings.championsBeforeReady;
+    job->requests = &championRequests_;
+    job->signalWhenReported = championsReported_.Get();
     return Launch(championWorker_, std::move(job), RunChampionWorker);
 }
 
@@ -71,6 +89,7 @@ bool PictureWorkers::Launch(Slot& slot, std::unique_ptr<PictureWorkerJob> job, u
     if (!slot.doneEvent) return false;
     job->doneEvent = slot.doneEvent.Get();
     job->stop = &stop_;
+    job->arrivalPending = &arrivalPending_;
     unsigned threadId = 0;
     const uintptr_t thread = ::_beginthreadex(nullptr, 0, entry, job.get(), CREATE_SUSPENDED, &threadId);
     if (!thread) return false;
@@ -84,6 +103,11 @@ bool PictureWorkers::Launch(Slot& slot, std::unique_ptr<PictureWorkerJob> job, u
 
 void PictureWorkers::Stop() {
     stop_.store(1);
+    OpenItemGate();
+}
+
+void PictureWorkers::OpenItemGate() {
+    if (championsReported_) ::SetEvent(championsReported_.Get());
 }
 
 bool PictureWorkers::WaitForItemWorkerDone() {

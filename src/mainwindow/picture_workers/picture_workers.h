@@ -18,6 +18,7 @@
 
 #include "catalogue/champion_table.h"
 #include "catalogue/item_table.h"
+#include "mainwindow/picture_workers/strip_requests.h"
 #include "platform/scoped_win.h"
 
 namespace mainwindow {
@@ -40,6 +41,15 @@ struct PictureWorkerSettings {
     // Host directory whose "hero.xml" and build fixes the champion table takes;
     // unset: the host client's.
     std::optional<std::wstring> hostDirectory;
+    // How many champions (in the champion grid's order) get their strips before
+    // WM_HEROES_READY, and how many items before WM_ITEMS_READY; negative: all of
+    // them. The rest follow the ready message, cells the window asks for first
+    // (AskForChampion, AskForItem), each batch announced with WM_STRIPS_ARRIVED.
+    int championsBeforeReady = -1;
+    int itemsBeforeReady = -1;
+    // The item worker makes no strip before the champion worker has reported ready
+    // (or ended): the champion grid's first screen is what the player waits for.
+    bool itemsAfterChampionsReady = false;
 };
 
 // What one worker has done so far.
@@ -73,6 +83,14 @@ public:
     // Asks both workers to stop before their next record. They then signal their
     // done events, end, and report nothing.
     void Stop();
+
+    // A grid cell on the screen whose strip has not arrived: its worker makes it
+    // next. Any thread; a record of another table is ignored.
+    void AskForChampion(const catalogue::ChampionInfo* champion) { championRequests_.Ask(champion); }
+    void AskForItem(const catalogue::ItemInfo* item) { itemRequests_.Ask(item); }
+    // Called by the window on WM_STRIPS_ARRIVED before it looks at the records: a
+    // strip published after this brings a new message.
+    void TakeArrivalNotice() { arrivalPending_.store(false); }
     // Close sequence: waits without a time limit for the item worker's done event,
     // answering messages sent to this thread meanwhile, then closes the event.
     // False when no item worker was started (nothing to wait for).
@@ -102,12 +120,20 @@ private:
         std::unique_ptr<PictureWorkerJob> job;
     };
     bool Launch(Slot& slot, std::unique_ptr<PictureWorkerJob> job, unsigned(__stdcall* entry)(void*));
+    bool LaunchChampionWorker(HWND window, const PictureWorkerSettings& settings, bool loadOnly);
+    void OpenItemGate();
     static PictureWorkerCounts CountsOf(const Slot& slot);
 
     catalogue::ItemTable& items_;
     catalogue::ChampionTable& champions_;
     // Written by the UI thread, read by both workers once per record.
     std::atomic<int> stop_{0};
+    StripRequests itemRequests_;
+    StripRequests championRequests_;
+    std::atomic<bool> arrivalPending_{false};
+    // Opened by the champion worker's report (or end, or Stop) when the item worker
+    // waits for it; null otherwise.
+    platform::ScopedHandle championsReported_;
     Slot itemWorker_;
     Slot championWorker_;
 };

@@ -1,5 +1,6 @@
 #include "mainwindow/picture_workers/strip_painter.h"
 
+#include "mainwindow/picture_workers/caption_fit.h"
 #include "uiframework/framework_resources.h"
 
 namespace mainwindow {
@@ -78,11 +79,14 @@ std::unique_ptr<Gdiplus::Bitmap> StripPainter::ComposeBackground(Gdiplus::Bitmap
 void StripPainter::DrawTexts(Gdiplus::Graphics& graphics, const std::wstring& text, const Gdiplus::REAL (&rect)[4],
                              const Gdiplus::Color (&colours)[kStripFrames], const Gdiplus::StringFormat& format) const {
     if (!font_ || text.empty()) return;
+    // One line inside the box: a name too wide for it is cut with an ellipsis
+    // instead of wrapping onto a second line outside the box.
+    const std::wstring fitted = FitOnOneLine(graphics, *font_, format, text, rect[2]);
     for (int frame = 0; frame < kStripFrames; ++frame) {
         Gdiplus::SolidBrush brush(colours[frame]);
         const Gdiplus::RectF area(rect[0] + static_cast<Gdiplus::REAL>(frame * geometry_.frameWidth), rect[1], rect[2],
                                   rect[3]);
-        graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), font_.get(), area, &format, &brush);
+        graphics.DrawString(fitted.c_str(), static_cast<INT>(fitted.size()), font_.get(), area, &format, &brush);
     }
 }
 
@@ -91,7 +95,7 @@ std::unique_ptr<Gdiplus::Bitmap> StripPainter::ComposeItem(Gdiplus::Bitmap* icon
     std::unique_ptr<Gdiplus::Bitmap> canvas = ComposeBackground(icon);
     if (!canvas) return nullptr;
     Gdiplus::Graphics graphics(canvas.get());
-    Gdiplus::StringFormat format(0);
+    Gdiplus::StringFormat format(Gdiplus::StringFormatFlagsNoWrap);
     format.SetAlignment(Gdiplus::StringAlignmentNear);
     const Gdiplus::Color names[kStripFrames] = {Rgb(kNameColours[0]), Rgb(kNameColours[1]), Rgb(kNameColours[2]),
                                                 Rgb(kNameColours[3])};
@@ -107,7 +111,7 @@ std::unique_ptr<Gdiplus::Bitmap> StripPainter::ComposeChampion(Gdiplus::Bitmap* 
     std::unique_ptr<Gdiplus::Bitmap> canvas = ComposeBackground(icon);
     if (!canvas) return nullptr;
     Gdiplus::Graphics graphics(canvas.get());
-    Gdiplus::StringFormat format(0);
+    Gdiplus::StringFormat format(Gdiplus::StringFormatFlagsNoWrap);
     format.SetAlignment(Gdiplus::StringAlignmentCenter);
     format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
     const Gdiplus::Color names[kStripFrames] = {Rgb(kNameColours[0]), Rgb(kNameColours[1]), Rgb(kNameColours[2]),

@@ -29,6 +29,8 @@ public:
                                                  int32_t totalPrice) const;
     // An empty caption draws no text.
     std::unique_ptr<Gdiplus::Bitmap> ComposeChampion(Gdiplus::Bitmap* icon, const std::wstring& caption) const;
+    // The fill and the base picture alone: what every strip starts from.
+    std::unique_ptr<Gdiplus::Bitmap> ComposeBase() const { return ComposeBackground(nullptr); }
 
 private:
     // Fill, base picture and icons; null when GDI+ cannot make the canvas.

@@ -5,11 +5,14 @@
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "catalogue/champion_table.h"
 #include "catalogue/item_table.h"
 #include "mainwindow/picture_workers/picture_workers.h"
+#include "mainwindow/picture_workers/strip_requests.h"
 
 namespace mainwindow {
 
@@ -25,29 +28,42 @@ struct PictureWorkerJob {
     catalogue::ItemTable* items = nullptr;
     catalogue::ChampionTable* champions = nullptr;
 
+    // How many records get their strip before the ready report; negative: all of
+    // them. The others follow it, each announced with WM_STRIPS_ARRIVED.
+    int readyAfter = -1;
+    // Waited for before the first strip (null: no wait), and signalled once this
+    // worker has reported or ended (null: nobody waits).
+    HANDLE waitBeforeStrips = nullptr;
+    HANDLE signalWhenReported = nullptr;
+    // Records the window wants first, and the flag that keeps one arrival notice
+    // in the window's queue at a time. Both belong to PictureWorkers.
+    StripRequests* requests = nullptr;
+    std::atomic<bool>* arrivalPending = nullptr;
+
     std::atomic<int> fromCache{0};
     std::atomic<int> composed{0};
     std::atomic<int> saved{0};
+
+    // The worker thread's own: whether the ready report has gone.
+    bool reported = false;
 };
 
 unsigned __stdcall RunItemWorker(void* job);
 unsigned __stdcall RunChampionWorker(void* job);
 
-// Visits the table's records in order and asks the stop flag before each one.
-// False when the flag stopped the walk.
-template <typename Table, typename Visit>
-bool VisitUntilStopped(Table& table, const std::atomic<int>& stop, Visit visit) {
-    for (auto& entry : table) {
-        if (stop.load()) return false;
-        visit(*entry.second);
-    }
-    return true;
-}
-
-// The worker's last steps: signal the done event, then, when it went through its
-// whole table, was not told to stop and the window still exists, report with the
-// ready message: posted, or sent (waiting until the window has handled it).
 enum class ReportBy { Post, Send };
-void FinishWorker(const PictureWorkerJob& job, bool wentThrough, UINT readyMessage, ReportBy how);
+
+// Gives the records in `order` their strips with `visit`: first any the window has
+// asked for, then the others in order; asks the stop flag before each one. Reports
+// ready (`readyMessage`, posted or sent) after the job's readyAfter records, and
+// announces each later strip. False when the stop flag ended the walk.
+bool WalkRecords(PictureWorkerJob& job, const std::vector<const void*>& order, const std::function<void(size_t)>& visit,
+                 UINT readyMessage, ReportBy how);
+
+// The worker's last steps: signal the done event; then, when it went through its
+// whole table, was not told to stop and the window still exists, report with the
+// ready message (unless the walk has already reported, which then gets a last
+// arrival notice instead).
+void FinishWorker(PictureWorkerJob& job, bool wentThrough, UINT readyMessage, ReportBy how);
 
 }  // namespace mainwindow

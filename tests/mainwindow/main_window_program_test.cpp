@@ -46,6 +46,17 @@ int CountFiles(const std::wstring& folder) {
     return count;
 }
 
+// The strips after ready are written while the program runs on: waits (with a
+// guard against a hang) until the folder holds `count` of them.
+bool WaitForStrips(const std::wstring& folder, int count) {
+    const ULONGLONG start = ::GetTickCount64();
+    while (CountFiles(folder) < count) {
+        if (::GetTickCount64() - start > 120000) return false;
+        Pump(50);
+    }
+    return true;
+}
+
 class ProgramTest : public ::testing::Test, protected HostedProgram {
 protected:
     void SetUp() override {
@@ -255,6 +266,7 @@ TEST_F(ProgramTest, PressingTheTopStripDragsTheWindowLeftOfTheCloseArea) {
 TEST_F(ProgramTest, SecondStartReadsTheCacheAndOnlyMissingStripsAreMade) {
     StartAndLoad();
     EXPECT_TRUE(Shows(PortraitCentre(3), PictureCentre(resources, 427))) << "Karthus has no game picture";
+    ASSERT_TRUE(WaitForStrips(ItemCache(), 3));
     ::PostMessageW(tool, WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_EQ(ExitCode(), 0);
 
@@ -272,6 +284,7 @@ TEST_F(ProgramTest, SecondStartReadsTheCacheAndOnlyMissingStripsAreMade) {
 
     StartAndLoad();
     EXPECT_TRUE(Shows(PortraitCentre(3), PictureCentre(resources, 427))) << "stand-in again";
+    EXPECT_TRUE(WaitForStrips(ItemCache(), 3)) << "the deleted strip is made again";
     ::PostMessageW(tool, WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_EQ(ExitCode(), 0);
     EXPECT_TRUE(test_support::FileExists(ItemCache() + L"\\1004.png")) << "the deleted strip is made again";

@@ -238,6 +238,7 @@ private:
     // The grids take the keyboard when the pointer passes over them, except while
     // a search field holds it: typing must not end because the pointer moved.
     void SearchFieldFocused(bool focused);
+    bool IsSearchField(HWND window) const;
 
     // Plan editor: drawing it (plan_view.cpp), its commands (plan_commands.cpp), the
     // pointer, drags and drops (plan_pointer.cpp).

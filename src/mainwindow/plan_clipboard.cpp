@@ -69,9 +69,7 @@ bool CDlgRedefineItem::PlanClipboardKey(const MSG& msg) {
     if (msg.message != WM_KEYDOWN || (msg.wParam != 'C' && msg.wParam != 'V')) return false;
     if (CurrentPage() != Page::Plans || ::GetKeyState(VK_CONTROL) >= 0 || ::GetKeyState(VK_MENU) < 0) return false;
     // A search field copies and pastes its own text.
-    for (Page page : {Page::Champions, Page::Plans}) {
-        if (CUINEdit* edit = SearchEdit(page); edit && msg.hwnd == edit->GetHWND()) return false;
-    }
+    if (IsSearchField(msg.hwnd)) return false;
     if (msg.wParam == 'C')
         CopyShownPlan();
     else

@@ -50,13 +50,15 @@ void CDlgRedefineItem::PointerOverPlanPage(WPARAM keys, POINT client) {
     if (!(keys & MK_LBUTTON)) planEditor_.Release();
 
     const bool mine = planEditor_.Source() == PlanSource::MyPlans;
+    const catalogue::ItemLines slots = planEditor_.Slots();
     for (int row = 0; row < kBlockRows; ++row) {
         for (int position = 0; position < kSlotsPerRow; ++position) {
             CUIControl* slot = ControlById(SlotLabelId(row, position));
             CUIControl* remove = ControlById(SlotRemoveButtonId(row, position));
             if (!slot || !remove) continue;
             const RECT at = slot->GetPos();
-            remove->SetVisible(::PtInRect(&at, client) && mine && planEditor_.SlotItem(SlotRef{row, position}) != 0);
+            remove->SetVisible(::PtInRect(&at, client) && mine &&
+                               slots[static_cast<size_t>(row)][static_cast<size_t>(position)] != 0);
         }
     }
 
@@ -83,9 +85,7 @@ void CDlgRedefineItem::PressOnPlanPage(POINT client) {
     pressPoint_ = client;
     // A press on the page takes the keyboard from a search field, as a click beside
     // a text field does anywhere: Ctrl+C and Ctrl+V then mean the plan again.
-    for (Page page : {Page::Champions, Page::Plans}) {
-        if (CUINEdit* edit = SearchEdit(page); edit && ::GetFocus() == edit->GetHWND()) ::SetFocus(Handle());
-    }
+    if (IsSearchField(::GetFocus())) ::SetFocus(Handle());
     CUIControl* control = VisibleControlAt(client);
     const int id = control ? control->GetID() : 0;
     // Every press replaces the last one, so a drag always carries what was pressed.

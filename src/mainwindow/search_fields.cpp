@@ -151,6 +151,13 @@ LRESULT CDlgRedefineItem::OnEditGotFocus(UINT, WPARAM, LPARAM, BOOL&) {
     return 0;
 }
 
+bool CDlgRedefineItem::IsSearchField(HWND window) const {
+    for (Page page : {Page::Champions, Page::Plans}) {
+        if (CUINEdit* edit = SearchEdit(page); window && edit && window == edit->GetHWND()) return true;
+    }
+    return false;
+}
+
 void CDlgRedefineItem::SearchFieldFocused(bool focused) {
     for (CListThum* grid : {championGrid_.get(), itemGrid_.get()}) {
         if (grid) grid->SetHoverFocus(!focused);

@@ -14,8 +14,7 @@ namespace {
 // name would reach into the current or the Windows folder instead.
 SavedPlanCheck PlanFileCheck(const std::wstring& hostDirectory, const wchar_t* relativePath) {
     if (hostDirectory.empty()) return [](const std::wstring&) { return false; };
-    const std::wstring planFile = hostDirectory + relativePath;
-    return [planFile](const std::wstring& key) { return HasSavedPlan(planFile, key); };
+    return SavedPlanLookup(hostDirectory + relativePath);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "catalogue/data_sources.h"
 
+#include <cwchar>
+#include <set>
+#include <vector>
+
 #include "platform/scoped_win.h"
 
 namespace catalogue {
@@ -35,6 +39,39 @@ std::optional<std::string> ReadFileBytes(const std::wstring& path) {
         bytes.append(buffer, read);
     }
     return std::nullopt;
+}
+
+namespace {
+
+// Section names match without regard to case, as the profile functions match them.
+std::wstring FoldedName(const std::wstring& name) {
+    std::wstring folded = name;
+    if (!folded.empty()) ::CharLowerBuffW(&folded[0], static_cast<DWORD>(folded.size()));
+    return folded;
+}
+
+std::set<std::wstring> SectionNames(const std::wstring& planFile) {
+    std::set<std::wstring> names;
+    std::vector<wchar_t> buffer(4096);
+    for (;;) {
+        const DWORD size = static_cast<DWORD>(buffer.size());
+        const DWORD length = ::GetPrivateProfileSectionNamesW(buffer.data(), size, planFile.c_str());
+        // A full buffer is reported as its size less two: read again with more room.
+        if (length + 2 < size) break;
+        if (size >= (1u << 24)) return {};
+        buffer.assign(static_cast<size_t>(size) * 2, L'\0');
+    }
+    for (const wchar_t* name = buffer.data(); *name; name += std::wcslen(name) + 1) names.insert(FoldedName(name));
+    return names;
+}
+
+}  // namespace
+
+std::function<bool(const std::wstring& championKey)> SavedPlanLookup(const std::wstring& planFile) {
+    std::set<std::wstring> sections = SectionNames(planFile);
+    return [planFile, sections = std::move(sections)](const std::wstring& championKey) {
+        return sections.count(FoldedName(championKey)) != 0 && HasSavedPlan(planFile, championKey);
+    };
 }
 
 bool HasSavedPlan(const std::wstring& planFile, const std::wstring& championKey) {

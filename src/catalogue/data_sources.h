@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,5 +21,10 @@ std::optional<std::string> ReadFileBytes(const std::wstring& path);
 
 // Whether the plan file has a non-empty key "1" in the champion's section.
 bool HasSavedPlan(const std::wstring& planFile, const std::wstring& championKey);
+
+// HasSavedPlan for many champions: the file's section names are read once, and
+// only a champion with a section of its own is looked up. Each profile read opens
+// the file again, and loading the table asked once per champion.
+std::function<bool(const std::wstring& championKey)> SavedPlanLookup(const std::wstring& planFile);
 
 }  // namespace catalogue

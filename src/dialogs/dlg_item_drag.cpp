@@ -41,13 +41,15 @@ LRESULT CDlgItemDrag::OnInitDialogWindow(UINT msg, WPARAM wParam, LPARAM lParam,
     CSkinDialog::OnInitDialogWindow(msg, wParam, lParam, handled);
     SetResourceModule(resources);
     // Off the left edge of the screen until the first drag.
-    ::SetWindowPos(Handle(), nullptr, -kSize, 0, kSize, kSize, SWP_NOZORDER);
+    ::SetWindowPos(Handle(), nullptr, -kSize, 0, kSize, kSize, SWP_NOZORDER | SWP_NOACTIVATE);
     BuildControls();
     SetRoundShape(kGhostCorner);
     MakeLayered(Handle(), kGhostAlpha);
     ::ShowWindow(Handle(), SW_HIDE);
     handled = TRUE;
-    return TRUE;
+    // No default focus: with no control to take it the dialog manager would focus
+    // (and so activate) the hidden ghost itself, away from the main window.
+    return FALSE;
 }
 
 void CDlgItemDrag::BuildControls() {

@@ -49,7 +49,9 @@ LRESULT CDlgItemTip::OnInitDialogWindow(UINT msg, WPARAM wParam, LPARAM lParam, 
     BuildControls();
     MakeLayered(Handle(), kTipAlpha);
     handled = TRUE;
-    return TRUE;
+    // No default focus: with no control to take it the dialog manager would focus
+    // (and so activate) the hidden tooltip itself, away from the main window.
+    return FALSE;
 }
 
 void CDlgItemTip::BuildControls() {

@@ -14,6 +14,10 @@
 #include "uiframework/framework_state.h"
 
 namespace mainwindow {
+namespace {
+// Fires once, when the ready window has painted: timers come after paints.
+constexpr UINT_PTR kAuxiliaryWindowsTimer = 0x4155;
+}  // namespace
 
 CDlgRedefineItem::CDlgRedefineItem(std::wstring startupChampion, app::HostLink& ownWindowLink,
                                    MainWindowSettings settings)
@@ -51,7 +55,6 @@ LRESULT CDlgRedefineItem::OnCreateWindow(UINT msg, WPARAM wParam, LPARAM lParam,
     BuildControls();
     loadingOverlay_ = std::make_unique<CDlgMask>();
     loadingOverlay_->Create(Handle());
-    StartPictureWorkers();
     ShowPage(static_cast<Page>(pageFlag_));
     handled = TRUE;
     return 1;
@@ -100,6 +103,16 @@ void CDlgRedefineItem::StartPictureWorkers() {
     workers_->StartChampionWorker(Handle(), settings, false);
 }
 
+LRESULT CDlgRedefineItem::OnTimer(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+    if (wParam != kAuxiliaryWindowsTimer) {
+        handled = FALSE;
+        return 0;
+    }
+    ::KillTimer(Handle(), kAuxiliaryWindowsTimer);
+    EnsureAuxiliaryWindows();
+    return 0;
+}
+
 void CDlgRedefineItem::ShowPage(Page page) {
     for (int id = kChampionHeader; id <= kLastControl; ++id) {
         const std::optional<bool> visible = VisibleOnPage(id, page);
@@ -121,6 +134,7 @@ void CDlgRedefineItem::FinishLoading() {
     }
     if (championGrid_) ::SetFocus(championGrid_->GetHwnd());
     if (loadingOverlay_) loadingOverlay_->Close();
+    ::SetTimer(Handle(), kAuxiliaryWindowsTimer, 0, nullptr);
     if (!startupChampion_.empty()) OpenFilteredChampion(startupChampion_);
 }
 

@@ -98,6 +98,7 @@ public:
     BEGIN_MSG_MAP(CDlgRedefineItem)
         // Ahead of the frame, which paints the controls: the recipe lines go on top.
         MESSAGE_HANDLER(WM_PAINT, OnPaint)
+        MESSAGE_HANDLER(WM_TIMER, OnTimer)
         CHAIN_MSG_MAP(CSkinFrame)
         MESSAGE_HANDLER(WM_NCHITTEST, OnNcHitTest)
         MESSAGE_HANDLER(WM_ITEMS_READY, OnItemsReady)
@@ -132,10 +133,11 @@ public:
     CListThum* ChampionGrid() const { return championGrid_.get(); }
     CListThum* ItemGrid() const { return itemGrid_.get(); }
     CDlgMask* LoadingOverlay() const { return loadingOverlay_.get(); }
-    // The drag ghost and the item tooltip: made with the controls, kept for the
-    // window's whole life (null only before BuildControls).
-    CDlgItemDrag* DragGhost() const { return dragGhost_.get(); }
-    CDlgItemTip* ItemTip() const { return itemTip_.get(); }
+    // The drag ghost and the item tooltip: made once the window is ready (or at
+    // their first use, or here, whichever comes first), then kept for the
+    // window's whole life.
+    CDlgItemDrag* DragGhost();
+    CDlgItemTip* ItemTip();
     bool ItemsReady() const { return itemsReady_; }
     bool ChampionsReady() const { return championsReady_; }
     const PictureWorkers* Workers() const { return workers_.get(); }
@@ -162,7 +164,9 @@ private:
     void PlaceOverHostWindow();
     void CreateControl(const ControlEntry& entry);
     void CreateLists();
-    void CreateAuxiliaryWindows();
+    // Makes the drag ghost and the item tooltip unless they exist; neither is
+    // needed for the first screen, so they are made after ready.
+    void EnsureAuxiliaryWindows();
     void StartPictureWorkers();
     // Strips after ready (strip_arrivals.cpp): the ready points, the cells drawn
     // before their strips arrive, and the cells taking the strips that arrived.
@@ -188,6 +192,7 @@ private:
     LRESULT OnLeftDoubleClick(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
     LRESULT OnThumbMenu(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
     LRESULT OnPaint(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
+    LRESULT OnTimer(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
     LRESULT OnCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
     void OnClick(int id, CUIControl* sender);
     void OnLinkClick(int id, CUIControl* sender);

@@ -36,7 +36,8 @@ void CDlgRedefineItem::OpenItemMenu(int itemId) {
 
 void CDlgRedefineItem::ShowItemTip(WPARAM itemId, LPARAM screenPoint) {
     const catalogue::ItemInfo* item = FindItem(static_cast<int32_t>(itemId));
-    if (!item || !itemTip_ || !itemTip_->Handle()) {
+    CDlgItemTip* tip = item ? ItemTip() : nullptr;
+    if (!tip || !tip->Handle()) {
         HideItemTip();
         return;
     }
@@ -45,8 +46,8 @@ void CDlgRedefineItem::ShowItemTip(WPARAM itemId, LPARAM screenPoint) {
     const int y = GET_Y_LPARAM(screenPoint);
     std::unique_ptr<Gdiplus::Bitmap> picture;
     LoadJpgPicture(picture, catalogue::ItemPictureNumber(item->id), resourceModule_);
-    itemTip_->ShowTip(picture.get(), item->name, item->description, PriceLine(*item),
-                      RECT{x, y, x + kTipWidth, y + kTipHeight});
+    tip->ShowTip(picture.get(), item->name, item->description, PriceLine(*item),
+                 RECT{x, y, x + kTipWidth, y + kTipHeight});
 }
 
 void CDlgRedefineItem::HideItemTip() {

@@ -72,9 +72,12 @@ void CDlgRedefineItem::BuildControls() {
     ::GetClientRect(Handle(), &client);
     Root()->SetPos(client);
 
-    for (const ControlEntry& entry : ControlsBeforeLists()) CreateControl(entry);
+    // The champion worker starts once its grid exists (it needs to know how many
+    // cells the first screen shows) and makes that screen's strips while the
+    // rest of the face is built.
     CreateLists();
-    CreateAuxiliaryWindows();
+    StartPictureWorkers();
+    for (const ControlEntry& entry : ControlsBeforeLists()) CreateControl(entry);
     CreateControl(HintLineEntry());
     CreateSearchFields();
 }
@@ -119,12 +122,29 @@ void CDlgRedefineItem::CreateLists() {
     itemGrid_ = MakeGrid(kItemGrid, Handle(), resourceModule_);
 }
 
-void CDlgRedefineItem::CreateAuxiliaryWindows() {
-    // Both wait hidden; the ghost shows no item until the first drag.
-    dragGhost_ = std::make_unique<CDlgItemDrag>();
-    if (dragGhost_->CreateModeless(Handle())) dragGhost_->SetDragItem(plans::EMPTY_SLOT);
-    itemTip_ = std::make_unique<CDlgItemTip>();
-    if (itemTip_->CreateModeless(Handle())) ::ShowWindow(itemTip_->GetHWND(), SW_HIDE);
+void CDlgRedefineItem::EnsureAuxiliaryWindows() {
+    if (!Handle()) return;
+    // Both wait hidden; the ghost shows no item until the first drag. The first
+    // dialog a process makes costs some tens of milliseconds under Wine, so they
+    // are made once the first screen is up.
+    if (!dragGhost_) {
+        dragGhost_ = std::make_unique<CDlgItemDrag>();
+        if (dragGhost_->CreateModeless(Handle())) dragGhost_->SetDragItem(plans::EMPTY_SLOT);
+    }
+    if (!itemTip_) {
+        itemTip_ = std::make_unique<CDlgItemTip>();
+        if (itemTip_->CreateModeless(Handle())) ::ShowWindow(itemTip_->GetHWND(), SW_HIDE);
+    }
+}
+
+CDlgItemDrag* CDlgRedefineItem::DragGhost() {
+    EnsureAuxiliaryWindows();
+    return dragGhost_.get();
+}
+
+CDlgItemTip* CDlgRedefineItem::ItemTip() {
+    EnsureAuxiliaryWindows();
+    return itemTip_.get();
 }
 
 }  // namespace mainwindow

@@ -109,7 +109,7 @@ void CDlgRedefineItem::DoubleClickOnPlanPage(POINT client) {
 }
 
 void CDlgRedefineItem::StartItemDrag(WPARAM itemId, LPARAM pressPoint) {
-    CDlgItemDrag* ghost = dragGhost_.get();
+    CDlgItemDrag* ghost = DragGhost();
     if (!ghost || !ghost->Handle()) return;
     const bool started = pressPoint == kFromItemGrid ? planEditor_.BeginItemDrag(static_cast<int32_t>(itemId))
                                                      : planEditor_.BeginPressDrag();

@@ -164,13 +164,16 @@ CUIControl* CUIPaintManager::FindControlAt(POINT pt) const {
     return root_->VisitControls(&ThisControl, &pt, VisitVisible | VisitEnabled | VisitHitTest);
 }
 
+// A hidden window is painted whole when it shows, so marking parts of it is
+// wasted work: each mark is a trip to the window server, and building a face of
+// a hundred controls made some thousands of them.
 void CUIPaintManager::Invalidate(const RECT& rect) {
-    if (hostWindow_) ::InvalidateRect(hostWindow_, &rect, FALSE);
+    if (hostWindow_ && ::IsWindowVisible(hostWindow_)) ::InvalidateRect(hostWindow_, &rect, FALSE);
 }
 
 void CUIPaintManager::InvalidateAll() {
     needsLayout_ = TRUE;
-    if (hostWindow_) ::InvalidateRect(hostWindow_, nullptr, FALSE);
+    if (hostWindow_ && ::IsWindowVisible(hostWindow_)) ::InvalidateRect(hostWindow_, nullptr, FALSE);
 }
 
 void CUIPaintManager::ReleaseControl(CUIControl* control) {
@@ -197,7 +200,16 @@ void CUIPaintManager::ResetNameMap() {
 
 void CUIPaintManager::LoadPictures(UINT normalId, UINT hotId, UINT pushedId, UINT disabledId, HMODULE module) {
     const UINT ids[4] = {normalId, hotId, pushedId, disabledId};
-    for (int i = 0; i < 4; ++i) LoadPngPicture(pictures_[i], ids[i], module);
+    for (int i = 0; i < 4; ++i) {
+        pictures_[i].reset();
+        for (int earlier = 0; earlier < i && !pictures_[i]; ++earlier) {
+            if (ids[earlier] == ids[i]) pictures_[i] = pictures_[earlier];
+        }
+        if (pictures_[i]) continue;
+        std::unique_ptr<Gdiplus::Bitmap> decoded;
+        LoadPngPicture(decoded, ids[i], module);
+        pictures_[i] = std::move(decoded);
+    }
 }
 
 Gdiplus::Bitmap* CUIPaintManager::GetPicture(int index) const {

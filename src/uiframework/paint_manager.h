@@ -134,7 +134,9 @@ private:
 
     // Declared first so it is shut down last: every picture below is gone by then.
     GdiplusSession gdiplus_;
-    std::array<std::unique_ptr<Gdiplus::Bitmap>, 4> pictures_;
+    // Shared: a window that gives one picture for several states (as the main
+    // window does, an 800 x 600 one) decodes it once.
+    std::array<std::shared_ptr<Gdiplus::Bitmap>, 4> pictures_;
     HWND hostWindow_ = nullptr;
     HDC hostDC_ = nullptr;
     platform::ScopedMemoryDc offscreenDC_;

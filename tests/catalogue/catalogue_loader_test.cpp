@@ -42,17 +42,32 @@ TEST_F(CatalogueLoader, HeroXmlInTheHostDirectoryReplacesTheBuiltInSet) {
     Write(L"hero.xml",
           "<h><champion Key='Custom' Name='c'><classic_itemS3><LineFirst>1001</LineFirst>"
           "</classic_itemS3></champion><champion Key='Empty'/><champion Key='NoKey'/>"
-          "<champion Key='Annie'/></h>");
-    Write(L"Config\\ItemConfigS3.ini", "[Custom]\r\n1=plan text\r\n[Empty]\r\n1=\r\n[NoKey]\r\n2=x\r\n");
+          "<champion Key='Annie'/><champion Key='Ahri'/></h>");
+    Write(L"Config\\ItemConfigS3.ini",
+          "[Custom]\r\n1=plan text\r\n[Empty]\r\n1=\r\n[NoKey]\r\n2=x\r\n[AHRI]\r\n1=any case\r\n");
     Write(L"Config\\ItemConfig.ini", "[Annie]\r\n1=old plan file is not asked for the data set\r\n");
     ASSERT_TRUE(LoadChampionTable(table_, kChampionDataResource, module_.Get(), host_.path()));
-    EXPECT_EQ(table_.size(), 4u) << "no built-in champion besides the file's";
+    EXPECT_EQ(table_.size(), 5u) << "no built-in champion besides the file's";
     EXPECT_EQ(At(L"Custom").defaultBuild.savedLines[0][0], 1001);
     EXPECT_EQ(At(L"Custom").hasPlans, 1);
     EXPECT_EQ(At(L"Empty").hasPlans, 0);
     EXPECT_EQ(At(L"NoKey").hasPlans, 0);
     EXPECT_EQ(At(L"Annie").hasPlans, 0);
+    EXPECT_EQ(At(L"Ahri").hasPlans, 1) << "sections match whatever their case";
     EXPECT_EQ(At(L"Annie").defaultBuild.savedLines, ItemLines{});
+}
+
+TEST_F(CatalogueLoader, PlansAreFoundBehindSectionNamesLongerThanOneRead) {
+    Write(L"hero.xml", "<h><champion Key='First'/><champion Key='Last'/><champion Key='Missing'/></h>");
+    // Some 12,000 characters of section names before the last one.
+    std::string plans = "[First]\r\n1=a\r\n";
+    for (int k = 0; k < 800; ++k) plans += "[SomeLongerSectionName" + std::to_string(k) + "]\r\n2=x\r\n";
+    plans += "[Last]\r\n1=b\r\n";
+    Write(L"Config\\ItemConfigS3.ini", plans);
+    ASSERT_TRUE(LoadChampionTable(table_, kChampionDataResource, module_.Get(), host_.path()));
+    EXPECT_EQ(At(L"First").hasPlans, 1);
+    EXPECT_EQ(At(L"Last").hasPlans, 1);
+    EXPECT_EQ(At(L"Missing").hasPlans, 0);
 }
 
 TEST_F(CatalogueLoader, FixesApplyAfterAnOverrideThatDoesNotParse) {

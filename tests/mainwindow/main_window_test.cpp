@@ -401,10 +401,16 @@ TEST_F(MainWindowTest, CaptionStripDragsUpToOneHundredPixelsBeforeTheRightEdge) 
 TEST_F(MainWindowTest, DragGhostAndItemTooltipWaitHiddenOverTheWindowForItsWholeLife) {
     Open(L"", kNoCatalogue);
     HWND wnd = window->GetHWND();
+    ::SetActiveWindow(wnd);
+    const HWND focusBefore = ::GetFocus();
+    // Made after ready, while the window is on the screen: neither may take the
+    // activation or the keyboard from it.
     CDlgItemDrag* ghost = window->DragGhost();
     CDlgItemTip* tip = window->ItemTip();
     ASSERT_NE(ghost, nullptr);
     ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(::GetActiveWindow(), wnd);
+    EXPECT_EQ(::GetFocus(), focusBefore);
     const HWND popups[] = {ghost->GetHWND(), tip->GetHWND()};
     for (HWND popup : popups) {
         ASSERT_TRUE(::IsWindow(popup));

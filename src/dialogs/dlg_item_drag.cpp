@@ -41,15 +41,13 @@ LRESULT CDlgItemDrag::OnInitDialogWindow(UINT msg, WPARAM wParam, LPARAM lParam,
     CSkinDialog::OnInitDialogWindow(msg, wParam, lParam, handled);
     SetResourceModule(resources);
     // Off the left edge of the screen until the first drag.
-    ::SetWindowPos(Handle(), nullptr, -kSize, 0, kSize, kSize, SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(Handle(), nullptr, -kSize, 0, kSize, kSize, SWP_NOZORDER);
     BuildControls();
     SetRoundShape(kGhostCorner);
     MakeLayered(Handle(), kGhostAlpha);
     ::ShowWindow(Handle(), SW_HIDE);
     handled = TRUE;
-    // No default focus: with no control to take it the dialog manager would focus
-    // (and so activate) the hidden ghost itself, away from the main window.
-    return FALSE;
+    return TRUE;
 }
 
 void CDlgItemDrag::BuildControls() {

@@ -133,9 +133,9 @@ public:
     CListThum* ChampionGrid() const { return championGrid_.get(); }
     CListThum* ItemGrid() const { return itemGrid_.get(); }
     CDlgMask* LoadingOverlay() const { return loadingOverlay_.get(); }
-    // The drag ghost and the item tooltip: made once the window is ready (or at
-    // their first use, or here, whichever comes first), then kept for the
-    // window's whole life.
+    // The drag ghost (made with the controls) and the item tooltip (made once the
+    // window is ready, at its first use, or here, whichever comes first), kept for
+    // the window's whole life.
     CDlgItemDrag* DragGhost();
     CDlgItemTip* ItemTip();
     bool ItemsReady() const { return itemsReady_; }
@@ -164,9 +164,9 @@ private:
     void PlaceOverHostWindow();
     void CreateControl(const ControlEntry& entry);
     void CreateLists();
-    // Makes the drag ghost and the item tooltip unless they exist; neither is
-    // needed for the first screen, so they are made after ready.
+    // Makes the drag ghost and the item tooltip unless they exist.
     void EnsureAuxiliaryWindows();
+    void MakeDragGhost();
     void StartPictureWorkers();
     // Strips after ready (strip_arrivals.cpp): the ready points, the cells drawn
     // before their strips arrive, and the cells taking the strips that arrived.

@@ -80,6 +80,11 @@ void CDlgRedefineItem::BuildControls() {
     for (const ControlEntry& entry : ControlsBeforeLists()) CreateControl(entry);
     CreateControl(HintLineEntry());
     CreateSearchFields();
+    // The ghost is made with the face, while the window is still hidden: the
+    // dialog manager activates it once as it is made, and under Wine a popup that
+    // has never been active does not follow a drag. Made later it would take the
+    // activation from the shown window.
+    MakeDragGhost();
 }
 
 void CDlgRedefineItem::CreateControl(const ControlEntry& entry) {
@@ -124,17 +129,19 @@ void CDlgRedefineItem::CreateLists() {
 
 void CDlgRedefineItem::EnsureAuxiliaryWindows() {
     if (!Handle()) return;
-    // Both wait hidden; the ghost shows no item until the first drag. The first
-    // dialog a process makes costs some tens of milliseconds under Wine, so they
-    // are made once the first screen is up.
-    if (!dragGhost_) {
-        dragGhost_ = std::make_unique<CDlgItemDrag>();
-        if (dragGhost_->CreateModeless(Handle())) dragGhost_->SetDragItem(plans::EMPTY_SLOT);
-    }
+    // Both wait hidden; the ghost shows no item until the first drag. The tooltip
+    // is not needed for the first screen and is made once it is up.
+    MakeDragGhost();
     if (!itemTip_) {
         itemTip_ = std::make_unique<CDlgItemTip>();
         if (itemTip_->CreateModeless(Handle())) ::ShowWindow(itemTip_->GetHWND(), SW_HIDE);
     }
+}
+
+void CDlgRedefineItem::MakeDragGhost() {
+    if (dragGhost_ || !Handle()) return;
+    dragGhost_ = std::make_unique<CDlgItemDrag>();
+    if (dragGhost_->CreateModeless(Handle())) dragGhost_->SetDragItem(plans::EMPTY_SLOT);
 }
 
 CDlgItemDrag* CDlgRedefineItem::DragGhost() {

@@ -110,7 +110,9 @@ bool CListThum::AppendEntry(std::unique_ptr<ThumbItem> item) {
 }
 
 void CListThum::SetItems(std::vector<ThumbItem>&& items) {
-    DeleteAllItems();
+    // Emptied without telling the bar and the screen: both are updated once below.
+    items_.clear();
+    scrollY_ = 0;
     try {
         items_.reserve(items.size());
         for (ThumbItem& source : items) {
@@ -261,7 +263,9 @@ LRESULT CListThum::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
                 platform::ScopedPaint paint(wnd_);
                 Paint(paint.Dc(), -1);
             }
-            return Default(msg, wParam, lParam);
+            // The update region is validated: the default processing would only
+            // begin and end an empty paint once more.
+            return 0;
         }
         case WM_ERASEBKGND:
             return 1;

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,24 @@ private:
     // when the target holds nothing of the band yet.
     void PaintInto(HDC target, const RECT& clip, ThumbRange range, bool fresh);
     void Repaint(int onlyIndex);
-    void DrawEntry(Gdiplus::Graphics& graphics, ThumbItem& item);
+    // Where one paint draws its cells: GDI for the strips, GDI+ (made at its first
+    // use) for the rest.
+    class CellCanvas {
+    public:
+        explicit CellCanvas(HDC target);
+        ~CellCanvas();
+        CellCanvas(const CellCanvas&) = delete;
+        CellCanvas& operator=(const CellCanvas&) = delete;
+        HDC Gdi();
+        HDC Scratch() const { return scratch_.Get(); }
+        Gdiplus::Graphics& Plus();
+
+    private:
+        HDC target_;
+        platform::ScopedMemoryDc scratch_;  // a strip is selected into it while it is copied
+        std::optional<Gdiplus::Graphics> graphics_;
+    };
+    void DrawEntry(CellCanvas& canvas, ThumbItem& item);
     void DrawOverlayButton(Gdiplus::Graphics& graphics, const ThumbItem& item, int frameWidth, int frameHeight);
     LRESULT DrawScrollPart(const NMHDR* header);
 

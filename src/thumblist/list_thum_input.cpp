@@ -239,6 +239,9 @@ void CListThum::OnVScroll(int request, int thumbPos) {
     scrollY_ = position;
     scrollkit::SetScrollPos(wnd_, SB_VERT, scrollY_, true);
     ::ScrollWindow(wnd_, 0, -change, nullptr, nullptr);
+    // The row that came into view is drawn now, as part of the step: the player
+    // sees the whole step at once, and the paint does not wait behind other messages.
+    ::UpdateWindow(wnd_);
 }
 
 void CListThum::OnHScroll(int request, int thumbPos) {
@@ -268,6 +271,7 @@ void CListThum::OnHScroll(int request, int thumbPos) {
     scrollX_ = position;
     ::SetScrollPos(wnd_, SB_HORZ, scrollX_, TRUE);
     ::ScrollWindow(wnd_, -change, 0, nullptr, nullptr);
+    ::UpdateWindow(wnd_);
 }
 
 void CListThum::OnArrowKey(UINT key) {

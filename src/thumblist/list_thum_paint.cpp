@@ -4,6 +4,7 @@
 
 #include "thumblist/list_thum.h"
 #include "thumblist/scroll_kit.h"
+#include "thumblist/strip_bitmap.h"
 
 namespace {
 
@@ -186,27 +187,51 @@ void CListThum::PaintInto(HDC target, const RECT& clip, ThumbRange range, bool f
         }
         ::FillRgn(target, background.Get(), brush.Get());
     }
-    Gdiplus::Graphics graphics(target);
+    CellCanvas canvas(target);
     for (int i = range.first; i < range.end; ++i) {
         if (!items_[i]) break;
-        DrawEntry(graphics, *items_[i]);
+        DrawEntry(canvas, *items_[i]);
     }
 }
 
-void CListThum::DrawEntry(Gdiplus::Graphics& graphics, ThumbItem& item) {
+CListThum::CellCanvas::CellCanvas(HDC target) : target_(target), scratch_(::CreateCompatibleDC(target)) {}
+
+CListThum::CellCanvas::~CellCanvas() = default;
+
+HDC CListThum::CellCanvas::Gdi() {
+    // What GDI+ has drawn must be on the context before GDI draws over it.
+    if (graphics_) graphics_->Flush(Gdiplus::FlushIntentionSync);
+    return target_;
+}
+
+Gdiplus::Graphics& CListThum::CellCanvas::Plus() {
+    if (!graphics_) graphics_.emplace(target_);
+    return *graphics_;
+}
+
+void CListThum::DrawEntry(CellCanvas& canvas, ThumbItem& item) {
     if (overlay_ && item.state == kThumbNormal) item.overlayState = kOverlayNormal;
     if (!item.picture) {
-        if (placeholder_) placeholder_(graphics, item.cell, item);
+        if (placeholder_) placeholder_(canvas.Plus(), item.cell, item);
         return;
     }
     Gdiplus::Image* picture = item.picture.get();
     const int frameWidth = static_cast<int>(picture->GetWidth()) / 4;
     const int frameHeight = static_cast<int>(picture->GetHeight());
-    const Gdiplus::Rect cell(item.cell.left, item.cell.top, item.cell.right - item.cell.left,
-                             item.cell.bottom - item.cell.top);
-    graphics.DrawImage(picture, cell, item.state * frameWidth, 0, frameWidth, frameHeight, Gdiplus::UnitPixel);
+    // A strip in a DIB section is copied by GDI: under Wine a GDI+ draw of a
+    // picture converts or blends it anew every time, and a scroll step or a
+    // category switch draws tens of them.
+    const auto* strip = dynamic_cast<const thumbstrip::StripBitmap*>(picture);
+    if (strip && canvas.Scratch()) {
+        const RECT source{item.state * frameWidth, 0, (item.state + 1) * frameWidth, frameHeight};
+        thumbstrip::DrawStrip(canvas.Gdi(), canvas.Scratch(), *strip, item.cell, source);
+    } else {
+        const Gdiplus::Rect cell(item.cell.left, item.cell.top, item.cell.right - item.cell.left,
+                                 item.cell.bottom - item.cell.top);
+        canvas.Plus().DrawImage(picture, cell, item.state * frameWidth, 0, frameWidth, frameHeight, Gdiplus::UnitPixel);
+    }
     if (overlay_ && item.state != kThumbNormal && overlayPicture_ && frameWidth > 0 && frameHeight > 0)
-        DrawOverlayButton(graphics, item, frameWidth, frameHeight);
+        DrawOverlayButton(canvas.Plus(), item, frameWidth, frameHeight);
     ++paintedEntries_;
 }
 

@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+namespace {
+// Sizes kept per part: the thumb takes a new height with every new content height,
+// and switching between a few lists (the item categories) comes back to the same ones.
+constexpr size_t kSizesPerPart = 8;
+}  // namespace
+
 ScrollPartCache::Part* ScrollPartCache::Prepare(HDC target, int key, int width, int height, const Draw& draw) {
-    auto found = std::find_if(parts_.begin(), parts_.end(), [key](const Part& part) { return part.key == key; });
-    if (found != parts_.end() && found->width == width && found->height == height && found->bitmap) return &*found;
+    auto found = std::find_if(parts_.begin(), parts_.end(), [&](const Part& part) {
+        return part.key == key && part.width == width && part.height == height && part.bitmap;
+    });
+    if (found != parts_.end()) return &*found;
     if (!dc_) dc_.Reset(::CreateCompatibleDC(target));
     platform::ScopedBitmap bitmap(::CreateCompatibleBitmap(target, width, height));
     if (!dc_ || !bitmap) return nullptr;
@@ -13,15 +21,17 @@ ScrollPartCache::Part* ScrollPartCache::Prepare(HDC target, int key, int width, 
         draw(dc_.Get(), width, height);
     }
     ++draws_;
-    if (found == parts_.end()) {
-        parts_.emplace_back();
-        found = parts_.end() - 1;
+    // Parts are appended, so the first of this key is the one made longest ago.
+    if (std::count_if(parts_.begin(), parts_.end(), [key](const Part& part) { return part.key == key; }) >=
+        static_cast<std::ptrdiff_t>(kSizesPerPart)) {
+        parts_.erase(std::find_if(parts_.begin(), parts_.end(), [key](const Part& part) { return part.key == key; }));
     }
-    found->key = key;
-    found->width = width;
-    found->height = height;
-    found->bitmap = std::move(bitmap);
-    return &*found;
+    Part& part = parts_.emplace_back();
+    part.key = key;
+    part.width = width;
+    part.height = height;
+    part.bitmap = std::move(bitmap);
+    return &part;
 }
 
 bool ScrollPartCache::Copy(HDC target, int x, int y, int key, int width, int height, int rows, const Draw& draw) {

@@ -1,6 +1,7 @@
-// The scroll bar's parts as the skin looks stretched to their size, kept until that
-// size changes: a scroll step then copies each part instead of stretching the skin
-// again (the thumb alone takes four stretches, one of them halftone).
+// The scroll bar's parts as the skin looks stretched to their size, kept for the
+// last few sizes of each part: a scroll step, or a return to a list of a size seen
+// before, then copies each part instead of stretching the skin again (the thumb
+// alone takes four stretches, one of them halftone).
 #pragma once
 #include <windows.h>
 

@@ -21,6 +21,18 @@ void DrawPictureUnscaled(HDC dc, Gdiplus::Image* picture, int x, int y) {
 void DrawPictureNineGrid(HDC dc, CUIPaintManager*, const RECT& destRect, const RECT& sourceRect,
                          Gdiplus::Image* picture, bool tile) {
     if (!picture) return;
+    const int width = sourceRect.right - sourceRect.left;
+    const int height = sourceRect.bottom - sourceRect.top;
+    if (!tile && width > 0 && height > 0 && destRect.right - destRect.left == width &&
+        destRect.bottom - destRect.top == height) {
+        // Drawn at its own size the nine pieces are a plain copy of the whole: one
+        // draw instead of nine, each of which GDI+ (under Wine) resamples pixel by
+        // pixel because of the wrap-mode attributes. Most buttons are this case.
+        Gdiplus::Graphics graphics(dc);
+        graphics.DrawImage(picture, Gdiplus::Rect(destRect.left, destRect.top, width, height), sourceRect.left,
+                           sourceRect.top, width, height, Gdiplus::UnitPixel);
+        return;
+    }
     const int cornerWidth = (sourceRect.right - sourceRect.left) / 3;
     const int cornerHeight = (sourceRect.bottom - sourceRect.top) / 3;
     int srcX[4], srcY[4], dstX[4], dstY[4];

@@ -126,12 +126,16 @@ bool CUIControl::IsFocused() const {
     return focused_;
 }
 
+// A state set to what it already is repaints nothing: pages and filters set many
+// controls at once, most of them unchanged.
 void CUIControl::SetVisible(bool visible) {
+    if (visible_ == visible) return;
     visible_ = visible;
     Invalidate();
 }
 
 void CUIControl::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
     enabled_ = enabled;
     Invalidate();
 }

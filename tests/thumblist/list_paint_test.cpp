@@ -2,6 +2,7 @@
 // background around cells, the overlay button, and the scroll-bar skin parts.
 #include "list_fixture.h"
 #include "thumblist/scroll_kit.h"
+#include "thumblist/strip_bitmap.h"
 
 namespace thumbtest {
 namespace {
@@ -38,6 +39,89 @@ TEST_F(ListPaint, EachCellShowsTheFrameOfItsStateOverTheBackground) {
     EXPECT_EQ(ClientPixel(Gap(4)), kBackground);
     EXPECT_EQ(ClientPixel(PointIn(8, 5, grid.cellHeight + 2)), kBackground) << "between rows";
     EXPECT_EQ(ClientPixel(POINT{grid.clientWidth - 2, 5}), kBackground) << "right of the last column";
+}
+
+// Strips whose pixels are in a DIB section are copied or blended by GDI: each
+// cell still shows the frame of its state, a translucent strip over the background.
+TEST_F(ListPaint, StripsInDibSectionsShowTheFrameOfTheirState) {
+    struct Case {
+        const char* name;
+        BYTE alpha;
+    } cases[] = {{"opaque", 255}, {"translucent", 128}, {"clear", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeList();
+        std::vector<ThumbItem> items(12);
+        for (int i = 0; i < 12; ++i) {
+            const int w = grid.cellWidth;
+            std::vector<uint32_t> argb(static_cast<size_t>(4 * w * grid.cellHeight));
+            for (size_t p = 0; p < argb.size(); ++p) {
+                const COLORREF colour = FrameColour(i, static_cast<int>(p % static_cast<size_t>(4 * w)) / w);
+                argb[p] = (uint32_t{c.alpha} << 24) | (uint32_t{GetRValue(colour)} << 16) |
+                          (uint32_t{GetGValue(colour)} << 8) | GetBValue(colour);
+            }
+            items[i].picture = thumbstrip::MakeStrip(argb.data(), 4 * w, grid.cellHeight, c.alpha == 255);
+            ASSERT_NE(items[i].picture, nullptr);
+            items[i].tag = TagOf(i);
+        }
+        items[3].state = kThumbSelected;
+        items[4].state = kThumbDisabled;
+        list->SetItems(std::move(items));  // the strips themselves, not GDI+ clones
+        ::InvalidateRect(list->GetHwnd(), nullptr, FALSE);
+        Settle();
+        auto expected = [&](int index, int frame) {
+            const COLORREF f = FrameColour(index, frame);
+            auto mix = [&](int front, int back) { return (front * c.alpha + back * (255 - c.alpha) + 127) / 255; };
+            return RGB(mix(GetRValue(f), GetRValue(kBackground)), mix(GetGValue(f), GetGValue(kBackground)),
+                       mix(GetBValue(f), GetBValue(kBackground)));
+        };
+        for (auto [index, frame] : {std::pair{2, int{kThumbNormal}}, std::pair{3, int{kThumbSelected}},
+                                    std::pair{4, int{kThumbDisabled}}, std::pair{11, int{kThumbNormal}}}) {
+            const COLORREF shown = ClientPixel(Middle(index));
+            const COLORREF want = expected(index, frame);
+            EXPECT_NEAR(GetRValue(shown), GetRValue(want), 2) << index;
+            EXPECT_NEAR(GetGValue(shown), GetGValue(want), 2) << index;
+            EXPECT_NEAR(GetBValue(shown), GetBValue(want), 2) << index;
+        }
+        EXPECT_EQ(ClientPixel(Gap(2)), kBackground);
+        list.reset();
+    }
+}
+
+// The strip is also an ordinary GDI+ bitmap over the same pixels: what GDI+ reads
+// back (straight alpha) is what went in, and a copy of a GDI+ bitmap keeps its
+// pixels and finds out whether it is opaque.
+TEST(StripBitmap, GdiPlusSeesThePixelsThatWentIn) {
+    const uint32_t argb[] = {0xFF102030, 0x80FF8040, 0x00000000, 0xFFFFFFFF, 0x40204080, 0xC0C0C0C0};
+    std::unique_ptr<thumbstrip::StripBitmap> strip = thumbstrip::MakeStrip(argb, 3, 2, false);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->Opaque());
+    Gdiplus::Bitmap plain(3, 2, PixelFormat32bppARGB);
+    for (int k = 0; k < 6; ++k) {
+        Gdiplus::Color read;
+        ASSERT_EQ(strip->GetPixel(k % 3, k / 3, &read), Gdiplus::Ok);
+        const uint32_t want = argb[k];
+        EXPECT_EQ(read.GetA(), want >> 24) << k;
+        if ((want >> 24) >= 0x40) {
+            // Premultiplying loses a little of a faint colour.
+            EXPECT_NEAR(read.GetR(), (want >> 16) & 0xFF, 3) << k;
+            EXPECT_NEAR(read.GetB(), want & 0xFF, 3) << k;
+        }
+        plain.SetPixel(k % 3, k / 3, Gdiplus::Color(want));
+    }
+    std::unique_ptr<thumbstrip::StripBitmap> copy = thumbstrip::StripFrom(plain);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->Opaque());
+    Gdiplus::Color corner;
+    copy->GetPixel(0, 0, &corner);
+    EXPECT_EQ(corner.GetValue(), 0xFF102030u);
+
+    Gdiplus::Bitmap solid(2, 2, PixelFormat32bppRGB);
+    std::unique_ptr<thumbstrip::StripBitmap> opaque = thumbstrip::StripFrom(solid);
+    ASSERT_NE(opaque, nullptr);
+    EXPECT_TRUE(opaque->Opaque());
+    EXPECT_EQ(thumbstrip::MakeStrip(argb, 0, 2, true), nullptr);
+    EXPECT_EQ(thumbstrip::MakeStrip(nullptr, 3, 2, true), nullptr);
 }
 
 TEST_F(ListPaint, AnEmptyListIsAllBackground) {
@@ -261,6 +345,27 @@ TEST_F(ListPaint, ScrollStepsCopyTheBarPartsAndOnlyANewSizeStretchesThemAgain) {
     EXPECT_GT(list->StretchedScrollPartCount(), afterFirstPaint);
     EXPECT_EQ(WindowPixel(POINT{x, shorter - 5}), SkinColour(0, 1)) << "down arrow at the new bottom";
     EXPECT_EQ(WindowPixel(POINT{x, shorter - kArrowLength - 2}), SkinColour(0, 2)) << "track down to it";
+}
+
+// Switching between lists of a few lengths (as the item categories do) gives the
+// thumb a few heights: each is stretched once, then copied.
+TEST_F(ListPaint, ListsOfLengthsSeenBeforeCopyTheirThumb) {
+    MakeList();
+    const int lengths[] = {40, 90, 150};
+    auto show = [&](int count) {
+        std::vector<ThumbItem> items(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) items[static_cast<size_t>(i)].tag = TagOf(i);
+        list->SetItems(std::move(items));  // all at once, as the item browser fills it
+        Settle();
+    };
+    for (int count : lengths) show(count);
+    const unsigned long long afterEachOnce = list->StretchedScrollPartCount();
+    for (int round = 0; round < 2; ++round) {
+        for (int count : lengths) show(count);
+    }
+    EXPECT_EQ(list->StretchedScrollPartCount(), afterEachOnce);
+    const int x = kBarWidth / 2 + grid.clientWidth;
+    EXPECT_EQ(WindowPixel(POINT{x, grid.clientHeight - 5}), SkinColour(0, 1)) << "down arrow still drawn";
 }
 
 }  // namespace

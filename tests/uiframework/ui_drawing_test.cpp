@@ -14,6 +14,7 @@
 #include "uiframework/markup_text.h"
 #include "uiframework/offscreen_canvas.h"
 #include "uiframework/paint_manager.h"
+#include "uiframework/picture_drawing.h"
 #include "uiframework/ui_test_host.h"
 
 using test_support::OffscreenCanvas;
@@ -176,6 +177,42 @@ TEST_F(ControlFaces, ButtonFaceIsThePartOfTheStatePictureUnderTheButton) {
     DrawButtonFace(canvas.Dc(), &manager, RECT{10, 5, 30, 25}, 0, triangle, 3);
     EXPECT_EQ(canvas.Pixel(12, 7), FacePixel(0, 12, 7));
     EXPECT_EQ(canvas.Pixel(28, 23), kWhite);
+}
+
+// The second frame of a two-frame picture, nine coloured cells (each 3 x 2 pixels,
+// translucent in the middle cell), drawn by nine-grid: at its own size it is copied
+// as it is; larger, its corners keep their size and only the edges and the middle
+// stretch. The first frame is black and must never show.
+TEST(NineGrid, OwnSizeIsACopyAndLargerStretchesOnlyTheMiddle) {
+    GdiplusSession gdiplus;
+    Gdiplus::Bitmap picture(18, 6, PixelFormat32bppARGB);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 9; ++x) picture.SetPixel(x, y, Gdiplus::Color(255, 0, 0, 0));
+    auto cellColour = [](int column, int row) { return RGB(40 + 80 * column, 40 + 80 * row, 200); };
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const COLORREF c = cellColour(x / 3, y / 2);
+            const BYTE alpha = (x / 3 == 1 && y / 2 == 1) ? 128 : 255;
+            picture.SetPixel(9 + x, y, Gdiplus::Color(alpha, GetRValue(c), GetGValue(c), GetBValue(c)));
+        }
+    const COLORREF halfOverWhite = RGB((40 + 80 + 255 + 1) / 2, (40 + 80 + 255 + 1) / 2, (200 + 255 + 1) / 2);
+    struct Case {
+        int width, height;
+    } cases[] = {{9, 6}, {21, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        OffscreenCanvas canvas(40, 30, kWhite);
+        const RECT dest{5, 4, 5 + c.width, 4 + c.height};
+        DrawPictureNineGrid(canvas.Dc(), nullptr, dest, RECT{9, 0, 18, 6}, &picture, false);
+        EXPECT_EQ(canvas.Pixel(5, 4), cellColour(0, 0));
+        EXPECT_EQ(canvas.Pixel(7, 5), cellColour(0, 0)) << "the corner keeps its size";
+        EXPECT_EQ(canvas.Pixel(dest.right - 1, dest.bottom - 1), cellColour(2, 2));
+        EXPECT_EQ(canvas.Pixel(dest.right - 3, 4), cellColour(2, 0));
+        const COLORREF middle = canvas.Pixel((dest.left + dest.right) / 2, (dest.top + dest.bottom) / 2);
+        EXPECT_NEAR(GetRValue(middle), GetRValue(halfOverWhite), 3);
+        EXPECT_NEAR(GetBValue(middle), GetBValue(halfOverWhite), 3);
+        EXPECT_TRUE(SameRect(canvas.BoundsNot(kWhite), dest));
+    }
 }
 
 TEST_F(ControlFaces, WithoutPicturesTheBuiltInFaceIsDrawn) {

@@ -11,6 +11,7 @@
 #include "mainwindow/picture_workers/ready_messages.h"
 #include "mainwindow/picture_workers/strip_painter.h"
 #include "mainwindow/picture_workers/worker_job.h"
+#include "thumblist/strip_bitmap.h"
 #include "uiframework/framework_resources.h"
 
 namespace mainwindow {
@@ -58,7 +59,7 @@ unsigned __stdcall RunChampionWorker(void* argument) {
                 catalogue::ChampionInfo& champion = *records[index];
                 const std::optional<std::wstring> path = ChampionCachePath(job.cacheDirectory, champion.Key);
                 if (path && catalogue::RegularFileExists(*path)) {
-                    PublishPicture(champion.picture, LoadPictureFile(*path));
+                    PublishPicture(champion.picture, LoadStripFile(*path));
                     ++job.fromCache;
                     return;
                 }
@@ -70,7 +71,7 @@ unsigned __stdcall RunChampionWorker(void* argument) {
                 // gains later shows on the next start.
                 if (portrait && path && strip && EnsureFolder(folder) && SaveAsPng(*strip, *path)) ++job.saved;
                 // The grid gets the strip in the format it draws fastest.
-                std::unique_ptr<Gdiplus::Bitmap> drawn = strip ? DrawingCopy(*strip) : nullptr;
+                std::unique_ptr<Gdiplus::Bitmap> drawn = strip ? thumbstrip::StripFrom(*strip) : nullptr;
                 PublishPicture(champion.picture, drawn ? std::move(drawn) : std::move(strip));
                 ::Sleep(1);
             },

@@ -11,6 +11,7 @@
 #include "mainwindow/picture_workers/ready_messages.h"
 #include "mainwindow/picture_workers/strip_painter.h"
 #include "mainwindow/picture_workers/worker_job.h"
+#include "thumblist/strip_bitmap.h"
 #include "uiframework/framework_resources.h"
 
 namespace mainwindow {
@@ -32,7 +33,7 @@ unsigned __stdcall RunItemWorker(void* argument) {
                 catalogue::ItemInfo& item = *records[index];
                 const std::wstring path = ItemCachePath(job.cacheDirectory, item.id);
                 if (catalogue::RegularFileExists(path)) {
-                    PublishPicture(item.picture, LoadPictureFile(path));
+                    PublishPicture(item.picture, LoadStripFile(path));
                     ++job.fromCache;
                     return;
                 }
@@ -42,7 +43,7 @@ unsigned __stdcall RunItemWorker(void* argument) {
                 ++job.composed;
                 if (strip && EnsureFolder(folder) && SaveAsPng(*strip, path)) ++job.saved;
                 // The grid gets the strip in the format it draws fastest.
-                std::unique_ptr<Gdiplus::Bitmap> drawn = strip ? DrawingCopy(*strip) : nullptr;
+                std::unique_ptr<Gdiplus::Bitmap> drawn = strip ? thumbstrip::StripFrom(*strip) : nullptr;
                 PublishPicture(item.picture, drawn ? std::move(drawn) : std::move(strip));
                 // Lets the UI thread breathe during a first start.
                 ::Sleep(1);

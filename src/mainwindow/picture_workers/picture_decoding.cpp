@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/scoped_win.h"
 #include "pngdecode/png_pixels.h"
+#include "thumblist/strip_bitmap.h"
 #include "uiframework/png_picture.h"
 
 namespace mainwindow {
@@ -35,6 +37,26 @@ ScopedStream StreamOverCopy(const void* bytes, size_t size) {
         return nullptr;
     }
     return ScopedStream(stream);
+}
+
+// The whole file; nothing when it cannot be read. Pictures are small: anything
+// over 64 MB is not one of ours.
+std::optional<std::vector<unsigned char>> ReadPictureBytes(const std::wstring& path) {
+    platform::ScopedHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.Get() == INVALID_HANDLE_VALUE) {
+        file.Release();
+        return std::nullopt;
+    }
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file.Get(), &size) || size.QuadPart <= 0 || size.QuadPart > (64 << 20)) return std::nullopt;
+    std::vector<unsigned char> bytes(static_cast<size_t>(size.QuadPart));
+    DWORD read = 0;
+    if (!::ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
+        read != bytes.size()) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -76,22 +98,22 @@ std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size) {
 }
 
 std::unique_ptr<Gdiplus::Bitmap> LoadPictureFile(const std::wstring& path) {
-    platform::ScopedHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file.Get() == INVALID_HANDLE_VALUE) {
-        file.Release();
-        return nullptr;
+    const std::optional<std::vector<unsigned char>> bytes = ReadPictureBytes(path);
+    return bytes ? DecodePicture(bytes->data(), bytes->size()) : nullptr;
+}
+
+std::unique_ptr<Gdiplus::Bitmap> LoadStripFile(const std::wstring& path) {
+    const std::optional<std::vector<unsigned char>> bytes = ReadPictureBytes(path);
+    if (!bytes) return nullptr;
+    if (pngdecode::LooksLikePng(bytes->data(), bytes->size())) {
+        // Straight from the decoder into the DIB section: no bitmap in between.
+        const std::optional<pngdecode::Pixels> png = pngdecode::DecodePng(bytes->data(), bytes->size());
+        if (!png) return nullptr;
+        return thumbstrip::MakeStrip(png->argb.data(), static_cast<int>(png->width), static_cast<int>(png->height),
+                                     png->opaque);
     }
-    LARGE_INTEGER size{};
-    // Pictures are small; anything over 64 MB is not one of ours.
-    if (!::GetFileSizeEx(file.Get(), &size) || size.QuadPart <= 0 || size.QuadPart > (64 << 20)) return nullptr;
-    std::vector<unsigned char> bytes(static_cast<size_t>(size.QuadPart));
-    DWORD read = 0;
-    if (!::ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
-        read != bytes.size()) {
-        return nullptr;
-    }
-    return DecodePicture(bytes.data(), bytes.size());
+    std::unique_ptr<Gdiplus::Bitmap> decoded = DecodePicture(bytes->data(), bytes->size());
+    return decoded ? thumbstrip::StripFrom(*decoded) : nullptr;
 }
 
 }  // namespace mainwindow

@@ -26,4 +26,8 @@ std::unique_ptr<Gdiplus::Bitmap> DrawingCopy(Gdiplus::Bitmap& source);
 // The picture file at the path; null when it cannot be read or decoded.
 std::unique_ptr<Gdiplus::Bitmap> LoadPictureFile(const std::wstring& path);
 
+// A cached strip file as the grids keep it: its pixels in a DIB section (see
+// thumblist/strip_bitmap.h); null when it cannot be read or decoded.
+std::unique_ptr<Gdiplus::Bitmap> LoadStripFile(const std::wstring& path);
+
 }  // namespace mainwindow

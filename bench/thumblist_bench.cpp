@@ -20,6 +20,7 @@
 #include "bench_pictures.h"
 #include "thumblist/list_thum.h"
 #include "thumblist/scroll_kit.h"
+#include "thumblist/strip_bitmap.h"
 
 namespace {
 
@@ -168,8 +169,13 @@ int main(int argc, char** argv) {
         list.SetColumnCount(kColumns);
         list.SetItemSpace(kGapX, kGapY);
         list.SetItemRect(0, 0, kCellWidth, kCellHeight);
-        list.DeleteAllItems();
-        for (int i = 0; i < kEntries; ++i) list.AddItem(L"", i + 1, strips[i].get(), nullptr, L"", L"", L"");
+        // The list holds the strips as the program's grids do: in DIB sections.
+        std::vector<ThumbItem> entries(static_cast<size_t>(kEntries));
+        for (int i = 0; i < kEntries; ++i) {
+            entries[static_cast<size_t>(i)].picture = thumbstrip::StripFrom(*strips[static_cast<size_t>(i)]);
+            entries[static_cast<size_t>(i)].tag = static_cast<UINT_PTR>(i + 1);
+        }
+        list.SetItems(std::move(entries));
         // The pointer stays away, so every entry shows its normal frame.
         ::SetCursorPos(0, 0);
         ::UpdateWindow(frame);

@@ -61,11 +61,12 @@ std::unique_ptr<StripBitmap> MakeStrip(const uint32_t* argb, int width, int heig
     return strip;
 }
 
-std::unique_ptr<StripBitmap> StripFrom(Gdiplus::Bitmap& source) {
+std::optional<ArgbPixels> ReadArgb(Gdiplus::Bitmap& source) {
     const int width = static_cast<int>(source.GetWidth());
     const int height = static_cast<int>(source.GetHeight());
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
-    // One pass out of the source, whatever its format, as straight 32-bit ARGB.
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
+    // One pass out of the source, whatever its format (a palette, no alpha), as
+    // straight 32-bit ARGB.
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
     Gdiplus::Rect whole(0, 0, width, height);
     Gdiplus::BitmapData read{};
@@ -76,10 +77,15 @@ std::unique_ptr<StripBitmap> StripFrom(Gdiplus::Bitmap& source) {
     read.Scan0 = pixels.data();
     if (source.LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, PixelFormat32bppARGB,
                         &read) != Gdiplus::Ok)
-        return nullptr;
+        return std::nullopt;
     source.UnlockBits(&read);
     const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
-    return MakeStrip(pixels.data(), width, height, opaque);
+    return ArgbPixels{std::move(pixels), width, height, opaque};
+}
+
+std::unique_ptr<StripBitmap> StripFrom(Gdiplus::Bitmap& source) {
+    const std::optional<ArgbPixels> pixels = ReadArgb(source);
+    return pixels ? MakeStrip(pixels->argb.data(), pixels->width, pixels->height, pixels->opaque) : nullptr;
 }
 
 void DrawStrip(HDC target, HDC scratch, const StripBitmap& strip, const RECT& dest, const RECT& source) {

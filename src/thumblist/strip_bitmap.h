@@ -14,6 +14,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace thumbstrip {
 
@@ -54,6 +56,16 @@ private:
 // straight alpha); premultiplied inside unless `opaque`. Null when GDI has no
 // room for it.
 std::unique_ptr<StripBitmap> MakeStrip(const uint32_t* argb, int width, int height, bool opaque);
+
+// The pixels of any GDI+ bitmap as straight 32-bit ARGB, rows top to bottom;
+// nothing when GDI+ cannot read them.
+struct ArgbPixels {
+    std::vector<uint32_t> argb;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;  // every pixel's alpha is 255
+};
+std::optional<ArgbPixels> ReadArgb(Gdiplus::Bitmap& source);
 
 // A strip with the pixels of any GDI+ bitmap; opaque when every pixel is.
 std::unique_ptr<StripBitmap> StripFrom(Gdiplus::Bitmap& source);

@@ -62,25 +62,9 @@ std::optional<std::vector<unsigned char>> ReadPictureBytes(const std::wstring& p
 }  // namespace
 
 std::unique_ptr<Gdiplus::Bitmap> DrawingCopy(Gdiplus::Bitmap& source) {
-    const INT width = static_cast<INT>(source.GetWidth());
-    const INT height = static_cast<INT>(source.GetHeight());
-    if (width <= 0 || height <= 0) return nullptr;
-    // One pass out of the source into memory of our own, in the layout of 32-bit
-    // ARGB whatever the source's format (a palette, no alpha).
-    std::vector<UINT32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    Gdiplus::Rect whole(0, 0, width, height);
-    Gdiplus::BitmapData read{};
-    read.Width = static_cast<UINT>(width);
-    read.Height = static_cast<UINT>(height);
-    read.Stride = width * 4;
-    read.PixelFormat = PixelFormat32bppARGB;
-    read.Scan0 = pixels.data();
-    if (source.LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, PixelFormat32bppARGB,
-                        &read) != Gdiplus::Ok)
-        return nullptr;
-    source.UnlockBits(&read);
-    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [](UINT32 p) { return (p >> 24) == 0xFF; });
-    return BitmapFromArgb(pixels.data(), width, height, opaque);
+    const std::optional<thumbstrip::ArgbPixels> pixels = thumbstrip::ReadArgb(source);
+    if (!pixels) return nullptr;
+    return BitmapFromArgb(pixels->argb.data(), pixels->width, pixels->height, pixels->opaque);
 }
 
 std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size) {

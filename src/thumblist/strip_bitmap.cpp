@@ -42,9 +42,7 @@ StripBitmap::StripBitmap(int width, int height, bool opaque)
     : DibPixels(width, height),
       Gdiplus::Bitmap(width, height, width * 4, opaque ? PixelFormat32bppRGB : PixelFormat32bppPARGB,
                       reinterpret_cast<BYTE*>(DibPixels::Bits())),
-      opaque_(opaque),
-      width_(width),
-      height_(height) {}
+      opaque_(opaque) {}
 
 std::unique_ptr<StripBitmap> MakeStrip(const uint32_t* argb, int width, int height, bool opaque) {
     if (!argb || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;

@@ -43,13 +43,9 @@ public:
     HBITMAP Dib() const { return DibPixels::Dib(); }
     uint32_t* Pixels() const { return DibPixels::Bits(); }
     bool Opaque() const { return opaque_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
 
 private:
     bool opaque_;
-    int width_;
-    int height_;
 };
 
 // A strip holding `width` × `height` 32-bit ARGB pixels (rows top to bottom,

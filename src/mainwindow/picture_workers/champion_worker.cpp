@@ -11,7 +11,6 @@
 #include "mainwindow/picture_workers/ready_messages.h"
 #include "mainwindow/picture_workers/strip_painter.h"
 #include "mainwindow/picture_workers/worker_job.h"
-#include "thumblist/strip_bitmap.h"
 #include "uiframework/framework_resources.h"
 
 namespace mainwindow {
@@ -70,9 +69,7 @@ unsigned __stdcall RunChampionWorker(void* argument) {
                 // A strip with the stand-in picture is not kept, so a picture the game
                 // gains later shows on the next start.
                 if (portrait && path && strip && EnsureFolder(folder) && SaveAsPng(*strip, *path)) ++job.saved;
-                // The grid gets the strip in the format it draws fastest.
-                std::unique_ptr<Gdiplus::Bitmap> drawn = strip ? thumbstrip::StripFrom(*strip) : nullptr;
-                PublishPicture(champion.picture, drawn ? std::move(drawn) : std::move(strip));
+                PublishPicture(champion.picture, GridStrip(std::move(strip)));
                 ::Sleep(1);
             },
             WM_HEROES_READY, ReportBy::Send);

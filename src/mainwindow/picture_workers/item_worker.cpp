@@ -11,7 +11,6 @@
 #include "mainwindow/picture_workers/ready_messages.h"
 #include "mainwindow/picture_workers/strip_painter.h"
 #include "mainwindow/picture_workers/worker_job.h"
-#include "thumblist/strip_bitmap.h"
 #include "uiframework/framework_resources.h"
 
 namespace mainwindow {
@@ -42,9 +41,7 @@ unsigned __stdcall RunItemWorker(void* argument) {
                 std::unique_ptr<Gdiplus::Bitmap> strip = painter.ComposeItem(icon.get(), item.name, item.totalPrice);
                 ++job.composed;
                 if (strip && EnsureFolder(folder) && SaveAsPng(*strip, path)) ++job.saved;
-                // The grid gets the strip in the format it draws fastest.
-                std::unique_ptr<Gdiplus::Bitmap> drawn = strip ? thumbstrip::StripFrom(*strip) : nullptr;
-                PublishPicture(item.picture, drawn ? std::move(drawn) : std::move(strip));
+                PublishPicture(item.picture, GridStrip(std::move(strip)));
                 // Lets the UI thread breathe during a first start.
                 ::Sleep(1);
             },

@@ -86,6 +86,12 @@ std::unique_ptr<Gdiplus::Bitmap> LoadPictureFile(const std::wstring& path) {
     return bytes ? DecodePicture(bytes->data(), bytes->size()) : nullptr;
 }
 
+std::unique_ptr<Gdiplus::Bitmap> GridStrip(std::unique_ptr<Gdiplus::Bitmap> composed) {
+    if (!composed) return nullptr;
+    std::unique_ptr<Gdiplus::Bitmap> strip = thumbstrip::StripFrom(*composed);
+    return strip ? std::move(strip) : std::move(composed);
+}
+
 std::unique_ptr<Gdiplus::Bitmap> LoadStripFile(const std::wstring& path) {
     const std::optional<std::vector<unsigned char>> bytes = ReadPictureBytes(path);
     if (!bytes) return nullptr;

@@ -40,11 +40,21 @@ protected:
         ASSERT_TRUE(window->CreateFrame(nullptr, WS_POPUP | WS_VISIBLE));
         ::ShowWindow(window->GetHWND(), SW_SHOWNORMAL);
         ASSERT_TRUE(PumpUntil([&] { return window->ItemsReady() && window->ChampionsReady(); }));
+        // Strips are DIB sections, and most are made after ready: the counts are
+        // only comparable once both workers have made all of theirs.
+        ASSERT_TRUE(PumpUntil([&] { return BothWorkersEnded(); }));
         Pump(50);
     }
     void TearDown() override {
         window.reset();
         ForgetQuit();
+    }
+    bool BothWorkersEnded() const {
+        const PictureWorkers* workers = window->Workers();
+        if (!workers) return false;
+        for (HANDLE thread : {workers->ItemWorkerThread(), workers->ChampionWorkerThread()})
+            if (!thread || ::WaitForSingleObject(thread, 0) != WAIT_OBJECT_0) return false;
+        return true;
     }
     void Repaint() {
         ::RedrawWindow(window->GetHWND(), nullptr, nullptr,

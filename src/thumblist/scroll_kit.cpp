@@ -4,7 +4,10 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #include "platform/scoped_win.h"
 #include "thumblist/scroll_kit_geometry.h"
@@ -13,13 +16,13 @@ namespace scrollkit {
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x5CB1;
 constexpr UINT_PTR kRepeatTimer = 0x5CB1;
 constexpr UINT kFirstRepeatDelayMs = 350;
 constexpr UINT kRepeatIntervalMs = 50;
 
 struct KitState {
     HWND wnd = nullptr;
+    WNDPROC previousProc = nullptr;
     int flags = kNotifyParent;
     int style = kStyleCustomDraw;
     int barWidth = ::GetSystemMetrics(SM_CXVSCROLL);
@@ -36,16 +39,49 @@ struct KitState {
     bool pressedInside = false;
     int trackPos = 0;
     int grabOffset = 0;
+
+    // The bar is composed here before it goes to the screen; kept, with its bitmap
+    // selected, until the bar changes size (the context goes before the bitmap).
+    platform::ScopedBitmap composeBitmap;
+    platform::ScopedMemoryDc composeDc;
+    SIZE composeSize{};
 };
 
-LRESULT CALLBACK KitProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR ref);
+LRESULT CALLBACK KitProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// The state is found through a window property: the import libraries of the
-// toolchain do not offer a lookup of subclass data by window.
-constexpr wchar_t kStateProperty[] = L"RecItem.ScrollKit";
+// The kit's windows and their states. A window property would do, but under Wine
+// every property lookup is a trip to the window server, and the kit is asked on
+// every message its window gets; the same goes for the system's subclassing
+// helpers, so the kit subclasses by replacing the window procedure.
+class KitRegistry {
+public:
+    KitState* Find(HWND wnd) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (KitState* state : states_)
+            if (state->wnd == wnd) return state;
+        return nullptr;
+    }
+    void Add(KitState* state) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        states_.push_back(state);
+    }
+    void Remove(KitState* state) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        states_.erase(std::remove(states_.begin(), states_.end(), state), states_.end());
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<KitState*> states_;
+};
+
+KitRegistry& Kits() {
+    static KitRegistry registry;
+    return registry;
+}
 
 KitState* StateOf(HWND wnd) {
-    return wnd ? static_cast<KitState*>(::GetPropW(wnd, kStateProperty)) : nullptr;
+    return wnd ? Kits().Find(wnd) : nullptr;
 }
 
 KitState* VerticalState(HWND wnd, int bar) {
@@ -124,6 +160,23 @@ void SendDraw(const KitState& s, HWND target, HDC dc, DWORD stage, const RECT& r
     ::SendMessageW(target, WM_NOTIFY, cd.header.idFrom, reinterpret_cast<LPARAM>(&cd));
 }
 
+// The context the bar is composed in, holding a bitmap of at least the bar's size.
+// Made again only when the bar outgrows it: making and selecting a bitmap costs
+// more than composing the whole bar.
+HDC ComposeSurface(KitState& s, HDC windowDc, int width, int height) {
+    if (s.composeDc && s.composeSize.cx >= width && s.composeSize.cy >= height) return s.composeDc.Get();
+    s.composeDc.Reset();
+    s.composeBitmap.Reset();
+    platform::ScopedMemoryDc memory(::CreateCompatibleDC(windowDc));
+    platform::ScopedBitmap bitmap(::CreateCompatibleBitmap(windowDc, width, height));
+    if (!memory || !bitmap) return nullptr;
+    ::SelectObject(memory.Get(), bitmap.Get());
+    s.composeBitmap = std::move(bitmap);
+    s.composeDc = std::move(memory);
+    s.composeSize = SIZE{width, height};
+    return s.composeDc.Get();
+}
+
 // Composes the bar off screen from the owner's part drawings, then shows it at once,
 // so a dragged thumb never flickers through half-drawn parts.
 void PaintBar(KitState& s, HDC windowDc) {
@@ -133,14 +186,12 @@ void PaintBar(KitState& s, HDC windowDc) {
     const HWND target = NotifyTarget(s);
     if (width <= 0 || height <= 0 || !target || s.style != kStyleCustomDraw) return;
 
-    platform::ScopedMemoryDc memory(::CreateCompatibleDC(windowDc));
-    platform::ScopedBitmap bitmap(::CreateCompatibleBitmap(windowDc, width, height));
-    if (!memory || !bitmap) return;
+    const HDC memory = ComposeSurface(s, windowDc, width, height);
+    if (!memory) return;
     {
-        platform::ScopedSelect select(memory.Get(), bitmap.Get());
         const RECT local{0, 0, width, height};
         const BarLayout layout = LayoutIn(s, local);
-        SendDraw(s, target, memory.Get(), CDDS_PREPAINT, local, kNoPart);
+        SendDraw(s, target, memory, CDDS_PREPAINT, local, kNoPart);
         const struct {
             const RECT& rect;
             int part;
@@ -152,9 +203,9 @@ void PaintBar(KitState& s, HDC windowDc) {
         for (const auto& p : parts) {
             if (p.rect.bottom <= p.rect.top) continue;
             if (p.part == SB_THUMBTRACK && !layout.hasThumb) continue;
-            SendDraw(s, target, memory.Get(), CDDS_ITEMPREPAINT, p.rect, p.part);
+            SendDraw(s, target, memory, CDDS_ITEMPREPAINT, p.rect, p.part);
         }
-        ::BitBlt(windowDc, bar.left, bar.top, width, height, memory.Get(), 0, 0, SRCCOPY);
+        ::BitBlt(windowDc, bar.left, bar.top, width, height, memory, 0, 0, SRCCOPY);
     }
 }
 
@@ -240,11 +291,13 @@ POINT ClientToWindow(HWND wnd, LPARAM lParam) {
     return ScreenToWindow(wnd, pt);
 }
 
-LRESULT CALLBACK KitProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR ref) {
-    KitState& s = *reinterpret_cast<KitState*>(ref);
+LRESULT CALLBACK KitProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    KitState* state = StateOf(wnd);
+    if (!state) return ::DefWindowProcW(wnd, msg, wParam, lParam);
+    KitState& s = *state;
     switch (msg) {
         case WM_NCCALCSIZE: {
-            const LRESULT result = ::DefSubclassProc(wnd, msg, wParam, lParam);
+            const LRESULT result = ::CallWindowProcW(s.previousProc, wnd, msg, wParam, lParam);
             if (s.visible) {
                 RECT& rc =
                     wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : *reinterpret_cast<RECT*>(lParam);
@@ -253,7 +306,7 @@ LRESULT CALLBACK KitProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_
             return result;
         }
         case WM_NCPAINT: {
-            ::DefSubclassProc(wnd, msg, wParam, lParam);
+            ::CallWindowProcW(s.previousProc, wnd, msg, wParam, lParam);
             Redraw(s);
             return 0;
         }
@@ -305,15 +358,17 @@ LRESULT CALLBACK KitProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_
             return 0;
         case WM_NCDESTROY: {
             ::KillTimer(wnd, kRepeatTimer);
-            ::RemoveWindowSubclass(wnd, KitProc, id);
-            ::RemovePropW(wnd, kStateProperty);
-            delete &s;
-            return ::DefSubclassProc(wnd, msg, wParam, lParam);
+            Kits().Remove(state);
+            const std::unique_ptr<KitState> owned(state);
+            // Someone who subclassed after the kit keeps their procedure.
+            if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(wnd, GWLP_WNDPROC)) == &KitProc)
+                ::SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s.previousProc));
+            return ::CallWindowProcW(s.previousProc, wnd, msg, wParam, lParam);
         }
         default:
             break;
     }
-    return ::DefSubclassProc(wnd, msg, wParam, lParam);
+    return ::CallWindowProcW(s.previousProc, wnd, msg, wParam, lParam);
 }
 
 }  // namespace
@@ -324,12 +379,12 @@ bool Attach(HWND wnd, int flags) {
     if (!state) return false;
     state->wnd = wnd;
     state->flags = flags;
-    if (!::SetPropW(wnd, kStateProperty, state)) {
-        delete state;
-        return false;
-    }
-    if (!::SetWindowSubclass(wnd, KitProc, kSubclassId, reinterpret_cast<DWORD_PTR>(state))) {
-        ::RemovePropW(wnd, kStateProperty);
+    Kits().Add(state);
+    ::SetLastError(0);
+    state->previousProc =
+        reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KitProc)));
+    if (!state->previousProc) {
+        Kits().Remove(state);
         delete state;
         return false;
     }

@@ -70,8 +70,8 @@ CUIPaintManager::~CUIPaintManager() {
     }
     timers_.Empty();
     if (tooltipWindow_ && ::IsWindow(tooltipWindow_)) ::DestroyWindow(tooltipWindow_);
-    offscreenBitmap_.Reset();
     offscreenDC_.Reset();
+    offscreenBitmap_.Reset();
     if (hostDC_) ::ReleaseDC(hostWindow_, hostDC_);
     CStdPtrArray& managers = FrameworkState::Get().Managers();
     const int index = managers.Find(this);

@@ -139,8 +139,10 @@ private:
     std::array<std::shared_ptr<Gdiplus::Bitmap>, 4> pictures_;
     HWND hostWindow_ = nullptr;
     HDC hostDC_ = nullptr;
-    platform::ScopedMemoryDc offscreenDC_;
+    // The bitmap stays selected into its context (selecting one costs more under
+    // Wine than a small paint), so the context is declared, and goes, after it.
     platform::ScopedBitmap offscreenBitmap_;
+    platform::ScopedMemoryDc offscreenDC_;
     HWND tooltipWindow_ = nullptr;
     TOOLINFOW toolInfo_{};
     CStdString tooltipText_;  // toolInfo_ points into it

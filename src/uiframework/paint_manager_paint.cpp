@@ -17,20 +17,20 @@ void CUIPaintManager::OnPaint() {
             }
         }
         // Remade below at the new size.
-        offscreenBitmap_.Reset();
         offscreenDC_.Reset();
+        offscreenBitmap_.Reset();
     }
     if (focusNextPending_) MoveFocus(TRUE);
     if (useOffscreen_ && !offscreenBitmap_ && !::IsRectEmpty(&client)) {
-        offscreenDC_.Reset(::CreateCompatibleDC(hostDC_));
         offscreenBitmap_.Reset(::CreateCompatibleBitmap(hostDC_, client.right, client.bottom));
+        offscreenDC_.Reset(::CreateCompatibleDC(hostDC_));
+        if (offscreenDC_ && offscreenBitmap_) ::SelectObject(offscreenDC_.Get(), offscreenBitmap_.Get());
     }
 
     {
         platform::ScopedPaint paint(hostWindow_);
         const RECT& area = paint.Area();
         if (offscreenDC_ && offscreenBitmap_) {
-            platform::ScopedSelect select(offscreenDC_.Get(), offscreenBitmap_.Get());
             const int saved = ::SaveDC(offscreenDC_.Get());
             if (root_) root_->Paint(offscreenDC_.Get(), area);
             ::RestoreDC(offscreenDC_.Get(), saved);

@@ -109,12 +109,14 @@ protected:
     HWND wnd = nullptr;
     std::vector<WPARAM> requests;
     std::vector<DrawCall> draws;
+    bool finalMessageSeen = false;
     int lineStep = 10;  // how far this owner moves per line request
     int pageStep = 100;
 
 private:
     static LRESULT CALLBACK Proc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         ScrollKit* self = current_;
+        if (self && msg == WM_NCDESTROY) self->finalMessageSeen = true;
         if (self && msg == WM_VSCROLL) {
             self->requests.push_back(wParam);
             // Behave like an owner: move and tell the bar.
@@ -182,6 +184,17 @@ TEST_F(ScrollKit, TakesOverTheVerticalBandOfTheWindow) {
     EXPECT_FALSE(scrollkit::Attach(wnd, scrollkit::kNotifySelf)) << "attached once";
     EXPECT_FALSE(scrollkit::SetBarStyle(wnd, SB_VERT, 0)) << "only owner-drawn bars";
     EXPECT_FALSE(scrollkit::SetBarWidth(wnd, SB_HORZ, 10)) << "no horizontal bar";
+}
+
+TEST_F(ScrollKit, LetsGoOfItsWindowAsTheWindowIsDestroyed) {
+    AttachBar();
+    SetValues(999, 100, 300);
+    ASSERT_TRUE(scrollkit::IsAttached(wnd));
+    ::DestroyWindow(wnd);
+    EXPECT_TRUE(finalMessageSeen) << "the window's own procedure still gets its last message";
+    EXPECT_FALSE(scrollkit::IsAttached(wnd));
+    EXPECT_EQ(scrollkit::GetScrollPos(wnd, SB_VERT), 0) << "no state outlives its window";
+    wnd = nullptr;
 }
 
 TEST_F(ScrollKit, KeepsScrollValuesByTheWin32Rules) {

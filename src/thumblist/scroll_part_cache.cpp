@@ -2,25 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/dib_section.h"
+
 namespace {
 // Sizes kept per part: the thumb takes a new height with every new content height,
 // and switching between a few lists (the item categories) comes back to the same ones.
 constexpr size_t kSizesPerPart = 8;
-
-// Parts live in DIB sections: under Wine, selecting a device-compatible bitmap into
-// a context costs about a hundred times as much as selecting a DIB section, and a
-// part is selected on every copy.
-HBITMAP CreatePartBitmap(int width, int height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    return ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-}
 }  // namespace
 
 ScrollPartCache::Part* ScrollPartCache::Prepare(HDC target, int key, int width, int height, const Draw& draw) {
@@ -29,7 +16,9 @@ ScrollPartCache::Part* ScrollPartCache::Prepare(HDC target, int key, int width, 
     });
     if (found != parts_.end()) return &*found;
     if (!dc_) dc_.Reset(::CreateCompatibleDC(target));
-    platform::ScopedBitmap bitmap(CreatePartBitmap(width, height));
+    // A DIB section: under Wine, selecting a device-compatible bitmap into a context
+    // costs about a hundred times as much, and a part is selected on every copy.
+    platform::ScopedBitmap bitmap(platform::CreateTopDownDib32(width, height));
     if (!dc_ || !bitmap) return nullptr;
     {
         platform::ScopedSelect select(dc_.Get(), bitmap.Get());

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/dib_section.h"
+
 namespace thumbstrip {
 namespace {
 
@@ -21,15 +23,8 @@ uint32_t Premultiplied(uint32_t argb) {
 
 DibPixels::DibPixels(int width, int height) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down, as GDI+ reads it
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    dib_ = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    dib_ = platform::CreateTopDownDib32(width, height, &bits);  // top-down, as GDI+ reads it
     if (!dib_) return;
     bits_ = static_cast<uint32_t*>(bits);
 }

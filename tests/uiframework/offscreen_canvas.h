@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/dib_section.h"
 #include "platform/scoped_win.h"
 
 namespace test_support {
@@ -13,15 +14,8 @@ class OffscreenCanvas {
 public:
     OffscreenCanvas(int width, int height, COLORREF background = RGB(255, 255, 255))
         : width_(width), height_(height), dc_(::CreateCompatibleDC(nullptr)) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
-        bitmap_.Reset(::CreateDIBSection(dc_.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        bitmap_.Reset(platform::CreateTopDownDib32(width, height, &bits));
         bits_ = static_cast<DWORD*>(bits);
         previous_ = ::SelectObject(dc_.Get(), bitmap_.Get());
         Clear(background);

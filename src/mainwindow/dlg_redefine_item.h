@@ -45,6 +45,7 @@
 #include "mainwindow/picture_workers/ready_messages.h"
 #include "mainwindow/plan_editor.h"
 #include "mainwindow/plan_editor_links.h"
+#include "mainwindow/strip_placeholder.h"
 #include "platform/message_box.h"
 #include "thumblist/thumb_item.h"
 #include "thumblist/thumb_messages.h"
@@ -57,8 +58,6 @@ class CDlgItemDrag;
 class CDlgItemTip;
 
 namespace mainwindow {
-
-class StripPlaceholder;
 
 // Where the window finds what it works with. The program leaves everything at its
 // default; tests point the window at their own folders and record names.
@@ -171,6 +170,8 @@ private:
     // Strips after ready (strip_arrivals.cpp): the ready points, the cells drawn
     // before their strips arrive, and the cells taking the strips that arrived.
     void PrepareGridsForLateStrips(PictureWorkerSettings& settings);
+    // The placeholder in `slot`, made on first use.
+    StripPlaceholder& Placeholder(std::unique_ptr<StripPlaceholder>& slot, StripPlaceholder::Kind kind);
     LRESULT OnStripsArrived(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled);
 
     // Message handlers (main_window_routing.cpp).
@@ -315,6 +316,8 @@ private:
     std::unique_ptr<CListThum> itemGrid_;
     std::unique_ptr<CDlgMask> loadingOverlay_;
     std::unique_ptr<CDlgItemDrag> dragGhost_;
+    // Whether the ghost has been given the empty slot (its picture is decoded then).
+    bool ghostHasEmptySlot_ = false;
     std::unique_ptr<CDlgItemTip> itemTip_;
     // The search fields' edits and what each one's grid is filtered by (folded).
     std::unique_ptr<CUINEdit> championSearch_;
@@ -324,6 +327,8 @@ private:
     // What the grids draw for a cell whose strip has not arrived yet.
     std::unique_ptr<StripPlaceholder> championPlaceholder_;
     std::unique_ptr<StripPlaceholder> itemPlaceholder_;
+    HFONT placeholderFont_ = nullptr;
+    HMODULE placeholderPictures_ = nullptr;
 
     POINT lastPointer_{0, 0};
     POINT pressPoint_{0, 0};

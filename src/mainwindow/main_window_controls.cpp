@@ -130,8 +130,14 @@ void CDlgRedefineItem::CreateLists() {
 void CDlgRedefineItem::EnsureAuxiliaryWindows() {
     if (!Handle()) return;
     // Both wait hidden; the ghost shows no item until the first drag. The tooltip
-    // is not needed for the first screen and is made once it is up.
+    // is not needed for the first screen and is made once it is up, and so is the
+    // ghost's empty-slot picture: the first JPEG decoded on this thread starts the
+    // system's image codecs, some 15 to 20 ms.
     MakeDragGhost();
+    if (dragGhost_ && dragGhost_->GetHWND() && !ghostHasEmptySlot_) {
+        dragGhost_->SetDragItem(plans::EMPTY_SLOT);
+        ghostHasEmptySlot_ = true;
+    }
     if (!itemTip_) {
         itemTip_ = std::make_unique<CDlgItemTip>();
         if (itemTip_->CreateModeless(Handle())) ::ShowWindow(itemTip_->GetHWND(), SW_HIDE);
@@ -141,7 +147,7 @@ void CDlgRedefineItem::EnsureAuxiliaryWindows() {
 void CDlgRedefineItem::MakeDragGhost() {
     if (dragGhost_ || !Handle()) return;
     dragGhost_ = std::make_unique<CDlgItemDrag>();
-    if (dragGhost_->CreateModeless(Handle())) dragGhost_->SetDragItem(plans::EMPTY_SLOT);
+    dragGhost_->CreateModeless(Handle());
 }
 
 CDlgItemDrag* CDlgRedefineItem::DragGhost() {

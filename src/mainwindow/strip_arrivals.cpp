@@ -26,17 +26,18 @@ void CDlgRedefineItem::PrepareGridsForLateStrips(PictureWorkerSettings& settings
     settings.itemsBeforeReady = 0;
     settings.itemsAfterChampionsReady = true;
 
-    platform::ScopedGetDc dc(Handle());
-    championPlaceholder_ = std::make_unique<StripPlaceholder>(StripPlaceholder::Kind::Champion, dc.Get(),
-                                                              settings.textFont, settings.pictureModule);
-    itemPlaceholder_ = std::make_unique<StripPlaceholder>(StripPlaceholder::Kind::Item, dc.Get(), settings.textFont,
-                                                          settings.pictureModule);
+    // The placeholders are made at their first use: on a warm start the first
+    // screen's strips are in before the window shows, and making them (a composed
+    // base picture each) would only delay it.
+    placeholderFont_ = settings.textFont;
+    placeholderPictures_ = settings.pictureModule;
     if (championGrid_) {
         championGrid_->SetPlaceholderPainter(
             [this](Gdiplus::Graphics& graphics, const RECT& cell, const ThumbItem& entry) {
                 const catalogue::ChampionInfo* champion = ChampionOf(entry);
                 if (!champion) return;
-                championPlaceholder_->Draw(graphics, cell, entry.state, ChampionCaption(champion->Name), L"");
+                Placeholder(championPlaceholder_, StripPlaceholder::Kind::Champion)
+                    .Draw(graphics, cell, entry.state, ChampionCaption(champion->Name), L"");
                 if (workers_) workers_->AskForChampion(champion);
             });
     }
@@ -44,10 +45,19 @@ void CDlgRedefineItem::PrepareGridsForLateStrips(PictureWorkerSettings& settings
         itemGrid_->SetPlaceholderPainter([this](Gdiplus::Graphics& graphics, const RECT& cell, const ThumbItem& entry) {
             const catalogue::ItemInfo* item = FindItem(static_cast<int32_t>(entry.tag));
             if (!item) return;
-            itemPlaceholder_->Draw(graphics, cell, entry.state, item->name, std::to_wstring(item->totalPrice));
+            Placeholder(itemPlaceholder_, StripPlaceholder::Kind::Item)
+                .Draw(graphics, cell, entry.state, item->name, std::to_wstring(item->totalPrice));
             if (workers_) workers_->AskForItem(item);
         });
     }
+}
+
+StripPlaceholder& CDlgRedefineItem::Placeholder(std::unique_ptr<StripPlaceholder>& slot, StripPlaceholder::Kind kind) {
+    if (!slot) {
+        platform::ScopedGetDc dc(Handle());
+        slot = std::make_unique<StripPlaceholder>(kind, dc.Get(), placeholderFont_, placeholderPictures_);
+    }
+    return *slot;
 }
 
 LRESULT CDlgRedefineItem::OnStripsArrived(UINT, WPARAM, LPARAM, BOOL&) {

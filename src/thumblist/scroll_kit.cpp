@@ -380,7 +380,6 @@ bool Attach(HWND wnd, int flags) {
     state->wnd = wnd;
     state->flags = flags;
     Kits().Add(state);
-    ::SetLastError(0);
     state->previousProc =
         reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KitProc)));
     if (!state->previousProc) {

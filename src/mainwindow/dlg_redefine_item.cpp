@@ -95,12 +95,17 @@ void CDlgRedefineItem::PlaceOverHostWindow() {
 
 void CDlgRedefineItem::StartPictureWorkers() {
     workers_ = std::make_unique<PictureWorkers>(items_, champions_);
-    PictureWorkerSettings settings = settings_.workers;
-    if (!settings.pictureModule) settings.pictureModule = resourceModule_;
-    if (!settings.textFont) settings.textFont = Manager().GetFont(1);
+    PictureWorkerSettings settings = WorkerSettings();
     PrepareGridsForLateStrips(settings);
     workers_->StartItemWorker(Handle(), settings);
     workers_->StartChampionWorker(Handle(), settings, false);
+}
+
+PictureWorkerSettings CDlgRedefineItem::WorkerSettings() {
+    PictureWorkerSettings settings = settings_.workers;
+    if (!settings.pictureModule) settings.pictureModule = resourceModule_;
+    if (!settings.textFont) settings.textFont = Manager().GetFont(1);
+    return settings;
 }
 
 LRESULT CDlgRedefineItem::OnTimer(UINT, WPARAM wParam, LPARAM, BOOL& handled) {

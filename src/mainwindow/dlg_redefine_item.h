@@ -167,6 +167,8 @@ private:
     void EnsureAuxiliaryWindows();
     void MakeDragGhost();
     void StartPictureWorkers();
+    // The window's worker settings with the defaults filled in.
+    PictureWorkerSettings WorkerSettings();
     // Strips after ready (strip_arrivals.cpp): the ready points, the cells drawn
     // before their strips arrive, and the cells taking the strips that arrived.
     void PrepareGridsForLateStrips(PictureWorkerSettings& settings);
@@ -316,8 +318,6 @@ private:
     std::unique_ptr<CListThum> itemGrid_;
     std::unique_ptr<CDlgMask> loadingOverlay_;
     std::unique_ptr<CDlgItemDrag> dragGhost_;
-    // Whether the ghost has been given the empty slot (its picture is decoded then).
-    bool ghostHasEmptySlot_ = false;
     std::unique_ptr<CDlgItemTip> itemTip_;
     // The search fields' edits and what each one's grid is filtered by (folded).
     std::unique_ptr<CUINEdit> championSearch_;
@@ -327,8 +327,6 @@ private:
     // What the grids draw for a cell whose strip has not arrived yet.
     std::unique_ptr<StripPlaceholder> championPlaceholder_;
     std::unique_ptr<StripPlaceholder> itemPlaceholder_;
-    HFONT placeholderFont_ = nullptr;
-    HMODULE placeholderPictures_ = nullptr;
 
     POINT lastPointer_{0, 0};
     POINT pressPoint_{0, 0};

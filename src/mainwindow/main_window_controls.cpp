@@ -134,10 +134,9 @@ void CDlgRedefineItem::EnsureAuxiliaryWindows() {
     // ghost's empty-slot picture: the first JPEG decoded on this thread starts the
     // system's image codecs, some 15 to 20 ms.
     MakeDragGhost();
-    if (dragGhost_ && dragGhost_->GetHWND() && !ghostHasEmptySlot_) {
+    // Item 0: no item was ever given.
+    if (dragGhost_ && dragGhost_->GetHWND() && dragGhost_->GetDragItem() == 0)
         dragGhost_->SetDragItem(plans::EMPTY_SLOT);
-        ghostHasEmptySlot_ = true;
-    }
     if (!itemTip_) {
         itemTip_ = std::make_unique<CDlgItemTip>();
         if (itemTip_->CreateModeless(Handle())) ::ShowWindow(itemTip_->GetHWND(), SW_HIDE);

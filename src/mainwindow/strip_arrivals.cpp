@@ -29,8 +29,6 @@ void CDlgRedefineItem::PrepareGridsForLateStrips(PictureWorkerSettings& settings
     // The placeholders are made at their first use: on a warm start the first
     // screen's strips are in before the window shows, and making them (a composed
     // base picture each) would only delay it.
-    placeholderFont_ = settings.textFont;
-    placeholderPictures_ = settings.pictureModule;
     if (championGrid_) {
         championGrid_->SetPlaceholderPainter(
             [this](Gdiplus::Graphics& graphics, const RECT& cell, const ThumbItem& entry) {
@@ -54,8 +52,9 @@ void CDlgRedefineItem::PrepareGridsForLateStrips(PictureWorkerSettings& settings
 
 StripPlaceholder& CDlgRedefineItem::Placeholder(std::unique_ptr<StripPlaceholder>& slot, StripPlaceholder::Kind kind) {
     if (!slot) {
+        const PictureWorkerSettings settings = WorkerSettings();
         platform::ScopedGetDc dc(Handle());
-        slot = std::make_unique<StripPlaceholder>(kind, dc.Get(), placeholderFont_, placeholderPictures_);
+        slot = std::make_unique<StripPlaceholder>(kind, dc.Get(), settings.textFont, settings.pictureModule);
     }
     return *slot;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/offscreen_surface.h"
 #include "platform/scoped_win.h"
 #include "thumblist/scroll_part_cache.h"
 #include "thumblist/thumb_item.h"
@@ -99,8 +100,6 @@ private:
     // Painting.
     void ComposeScrollSkin();
     void Paint(HDC dc, int onlyIndex);
-    // The off-screen band, at least width × height; null when it cannot be made.
-    HDC PaintBuffer(HDC dc, int width, int height);
     // Background and cells of `range` into `target` (content coordinates); `fresh`
     // when the target holds nothing of the band yet.
     void PaintInto(HDC target, const RECT& clip, ThumbRange range, bool fresh);
@@ -181,10 +180,8 @@ private:
     // bitmap is declared first so that it outlives the context it is selected into.
     platform::ScopedBitmap skinBitmap_;
     platform::ScopedMemoryDc skinDc_;
-    // The band being painted, composed here first (the bitmap outlives its context).
-    platform::ScopedBitmap paintBuffer_;
-    platform::ScopedMemoryDc paintDc_;
-    SIZE paintBufferSize_{0, 0};
+    // The band being painted, composed here first.
+    platform::OffscreenSurface paintBuffer_;
     // The bar's parts stretched to their sizes, drawn from skinDc_.
     ScrollPartCache scrollParts_;
 

@@ -144,7 +144,7 @@ void CListThum::Paint(HDC dc, int onlyIndex) {
     // X server), and nothing half-drawn ever shows.
     const int width = clip.right - clip.left;
     const int height = clip.bottom - clip.top;
-    const HDC buffer = PaintBuffer(dc, width, height);
+    const HDC buffer = paintBuffer_.Reserve(dc, width, height, clientWidth_, clientHeight_);
     if (!buffer) {
         PaintInto(dc, clip, range, false);
         return;
@@ -152,23 +152,6 @@ void CListThum::Paint(HDC dc, int onlyIndex) {
     WindowOrigin bufferOrigin(buffer, clip.left, clip.top);
     PaintInto(buffer, clip, range, true);
     ::BitBlt(dc, clip.left, clip.top, width, height, buffer, clip.left, clip.top, SRCCOPY);
-}
-
-HDC CListThum::PaintBuffer(HDC dc, int width, int height) {
-    if (width <= 0 || height <= 0) return nullptr;
-    if (paintDc_ && paintBufferSize_.cx >= width && paintBufferSize_.cy >= height) return paintDc_.Get();
-    // The context goes before the bitmap selected into it.
-    paintDc_.Reset();
-    paintBuffer_.Reset();
-    const SIZE size{std::max(width, clientWidth_), std::max(height, clientHeight_)};
-    platform::ScopedMemoryDc memory(::CreateCompatibleDC(dc));
-    platform::ScopedBitmap bitmap(::CreateCompatibleBitmap(dc, size.cx, size.cy));
-    if (!memory || !bitmap) return nullptr;
-    ::SelectObject(memory.Get(), bitmap.Get());
-    paintBuffer_ = std::move(bitmap);
-    paintDc_ = std::move(memory);
-    paintBufferSize_ = size;
-    return paintDc_.Get();
 }
 
 void CListThum::PaintInto(HDC target, const RECT& clip, ThumbRange range, bool fresh) {

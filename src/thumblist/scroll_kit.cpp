@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/offscreen_surface.h"
 #include "platform/scoped_win.h"
 #include "thumblist/scroll_kit_geometry.h"
 
@@ -40,11 +41,8 @@ struct KitState {
     int trackPos = 0;
     int grabOffset = 0;
 
-    // The bar is composed here before it goes to the screen; kept, with its bitmap
-    // selected, until the bar changes size (the context goes before the bitmap).
-    platform::ScopedBitmap composeBitmap;
-    platform::ScopedMemoryDc composeDc;
-    SIZE composeSize{};
+    // The bar is composed here before it goes to the screen.
+    platform::OffscreenSurface composeSurface;
 };
 
 LRESULT CALLBACK KitProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -160,23 +158,6 @@ void SendDraw(const KitState& s, HWND target, HDC dc, DWORD stage, const RECT& r
     ::SendMessageW(target, WM_NOTIFY, cd.header.idFrom, reinterpret_cast<LPARAM>(&cd));
 }
 
-// The context the bar is composed in, holding a bitmap of at least the bar's size.
-// Made again only when the bar outgrows it: making and selecting a bitmap costs
-// more than composing the whole bar.
-HDC ComposeSurface(KitState& s, HDC windowDc, int width, int height) {
-    if (s.composeDc && s.composeSize.cx >= width && s.composeSize.cy >= height) return s.composeDc.Get();
-    s.composeDc.Reset();
-    s.composeBitmap.Reset();
-    platform::ScopedMemoryDc memory(::CreateCompatibleDC(windowDc));
-    platform::ScopedBitmap bitmap(::CreateCompatibleBitmap(windowDc, width, height));
-    if (!memory || !bitmap) return nullptr;
-    ::SelectObject(memory.Get(), bitmap.Get());
-    s.composeBitmap = std::move(bitmap);
-    s.composeDc = std::move(memory);
-    s.composeSize = SIZE{width, height};
-    return s.composeDc.Get();
-}
-
 // Composes the bar off screen from the owner's part drawings, then shows it at once,
 // so a dragged thumb never flickers through half-drawn parts.
 void PaintBar(KitState& s, HDC windowDc) {
@@ -186,7 +167,7 @@ void PaintBar(KitState& s, HDC windowDc) {
     const HWND target = NotifyTarget(s);
     if (width <= 0 || height <= 0 || !target || s.style != kStyleCustomDraw) return;
 
-    const HDC memory = ComposeSurface(s, windowDc, width, height);
+    const HDC memory = s.composeSurface.Reserve(windowDc, width, height);
     if (!memory) return;
     {
         const RECT local{0, 0, width, height};

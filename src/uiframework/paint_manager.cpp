@@ -70,8 +70,7 @@ CUIPaintManager::~CUIPaintManager() {
     }
     timers_.Empty();
     if (tooltipWindow_ && ::IsWindow(tooltipWindow_)) ::DestroyWindow(tooltipWindow_);
-    offscreenDC_.Reset();
-    offscreenBitmap_.Reset();
+    offscreen_.Reset();
     if (hostDC_) ::ReleaseDC(hostWindow_, hostDC_);
     CStdPtrArray& managers = FrameworkState::Get().Managers();
     const int index = managers.Find(this);

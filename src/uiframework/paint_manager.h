@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 
+#include "platform/offscreen_surface.h"
 #include "platform/scoped_win.h"
 #include "uiframework/gdiplus_include.h"
 #include "uiframework/gdiplus_session.h"
@@ -139,10 +140,7 @@ private:
     std::array<std::shared_ptr<Gdiplus::Bitmap>, 4> pictures_;
     HWND hostWindow_ = nullptr;
     HDC hostDC_ = nullptr;
-    // The bitmap stays selected into its context (selecting one costs more under
-    // Wine than a small paint), so the context is declared, and goes, after it.
-    platform::ScopedBitmap offscreenBitmap_;
-    platform::ScopedMemoryDc offscreenDC_;
+    platform::OffscreenSurface offscreen_;
     HWND tooltipWindow_ = nullptr;
     TOOLINFOW toolInfo_{};
     CStdString tooltipText_;  // toolInfo_ points into it

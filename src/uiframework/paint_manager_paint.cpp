@@ -17,25 +17,20 @@ void CUIPaintManager::OnPaint() {
             }
         }
         // Remade below at the new size.
-        offscreenDC_.Reset();
-        offscreenBitmap_.Reset();
+        offscreen_.Reset();
     }
     if (focusNextPending_) MoveFocus(TRUE);
-    if (useOffscreen_ && !offscreenBitmap_ && !::IsRectEmpty(&client)) {
-        offscreenBitmap_.Reset(::CreateCompatibleBitmap(hostDC_, client.right, client.bottom));
-        offscreenDC_.Reset(::CreateCompatibleDC(hostDC_));
-        if (offscreenDC_ && offscreenBitmap_) ::SelectObject(offscreenDC_.Get(), offscreenBitmap_.Get());
-    }
+    const HDC offscreen = useOffscreen_ ? offscreen_.Reserve(hostDC_, client.right, client.bottom) : nullptr;
 
     {
         platform::ScopedPaint paint(hostWindow_);
         const RECT& area = paint.Area();
-        if (offscreenDC_ && offscreenBitmap_) {
-            const int saved = ::SaveDC(offscreenDC_.Get());
-            if (root_) root_->Paint(offscreenDC_.Get(), area);
-            ::RestoreDC(offscreenDC_.Get(), saved);
-            ::BitBlt(paint.Dc(), area.left, area.top, area.right - area.left, area.bottom - area.top,
-                     offscreenDC_.Get(), area.left, area.top, SRCCOPY);
+        if (offscreen) {
+            const int saved = ::SaveDC(offscreen);
+            if (root_) root_->Paint(offscreen, area);
+            ::RestoreDC(offscreen, saved);
+            ::BitBlt(paint.Dc(), area.left, area.top, area.right - area.left, area.bottom - area.top, offscreen,
+                     area.left, area.top, SRCCOPY);
         } else if (root_) {
             root_->Paint(paint.Dc(), area);
         }

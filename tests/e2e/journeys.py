@@ -7,6 +7,7 @@ import argparse
 import os
 import sys
 import time
+from collections import Counter
 
 import plan_page
 import search
@@ -190,21 +191,46 @@ def portrait_distance(session, cell, key):
                           portrait.convert("RGB").resize(size, Image.BILINEAR))
 
 
-def cells_show_own_strips(session, keys, indexes, top_row, seen_wrong):
-    """True when every cell shows its own champion; a cell that shows another
-    champion's picture goes into seen_wrong."""
+def grid_view(session, keys):
+    """What one grab of the champion grid shows: for every cell whose picture is a
+    champion's portrait, its place on the screen (0 for the top left) and the
+    champion. Cells still waiting for their strips, empty places and the stand-in
+    icon are far from every portrait and left out."""
     picture = session.grab(CHAMPION_GRID)
-    own = 0
-    for index in indexes:
-        cell = portrait_in_cell(picture, index, top_row)
-        shown = nearest_portrait(cell, session.game, keys)
-        if portrait_distance(session, cell, shown) >= SAME_PICTURE:
-            continue  # not drawn yet, or still the base picture
-        if shown == keys[index]:
-            own += 1
-        else:
-            seen_wrong.add((keys[index], shown))
-    return own == len(indexes)
+    shown = {}
+    for place in range(GRID_ROWS_SHOWN * GRID_COLUMNS):
+        cell = portrait_in_cell(picture, place, 0)
+        nearest = nearest_portrait(cell, session.game, keys)
+        if portrait_distance(session, cell, nearest) < SAME_PICTURE:
+            shown[place] = nearest
+    return picture, shown
+
+
+def cells_show_own_strips(session, keys, top_row, seen_wrong):
+    """True when the grid is scrolled to `top_row` and every cell there that has a
+    demo portrait shows its own champion.
+
+    The wheel clicks may still be on their way when a grab is taken, so a grab can
+    show any row at the top; what it may never show is a cell whose champion does
+    not belong at its place in that same view. The view's top row is the one most
+    recognised cells agree on; every cell that disagrees goes into seen_wrong."""
+    picture, shown = grid_view(session, keys)
+    first_index = {place: keys.index(key) - place for place, key in shown.items()}
+    rows = Counter(first // GRID_COLUMNS for first in first_index.values() if first % GRID_COLUMNS == 0)
+    view_row = rows.most_common(1)[0][0] if rows else None
+    wrong = {(keys[view_row * GRID_COLUMNS + place] if view_row is not None and
+              view_row * GRID_COLUMNS + place < len(keys) else f"place {place}", key)
+             for place, key in shown.items() if view_row is None or first_index[place] != view_row * GRID_COLUMNS}
+    if wrong:
+        if not seen_wrong:
+            picture.save(os.path.join(session.shots, "wrong-pictures.png"))
+        seen_wrong.update(wrong)
+    if view_row != top_row:
+        return False
+    expected = [place for place in range(GRID_ROWS_SHOWN * GRID_COLUMNS)
+                if top_row * GRID_COLUMNS + place < len(keys)
+                and keys[top_row * GRID_COLUMNS + place] not in left_out_portraits()]
+    return all(place in shown for place in expected)
 
 
 def scroll_right_after_ready(session):
@@ -223,9 +249,8 @@ def scroll_right_after_ready(session):
     top_row = rows - GRID_ROWS_SHOWN
     session.xdotool("click", "--repeat", top_row + 2, "--delay", 40, 5)
     session.park_pointer()
-    indexes = [i for i in range(top_row * GRID_COLUMNS, len(keys)) if keys[i] not in left_out_portraits()]
     seen_wrong = set()
-    session.wait_until(lambda: cells_show_own_strips(session, keys, indexes, top_row, seen_wrong),
+    session.wait_until(lambda: cells_show_own_strips(session, keys, top_row, seen_wrong),
                        "every cell of the last screen showing its own champion", 120)
     session.screenshot("last-screen")
     check(not seen_wrong, f"cells showed other champions' pictures: {sorted(seen_wrong)}")

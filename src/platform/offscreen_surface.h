@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scoped_win.h"
 
@@ -13,6 +14,20 @@ namespace platform {
 
 class OffscreenSurface {
 public:
+    OffscreenSurface() = default;
+    OffscreenSurface(OffscreenSurface&& other) noexcept { *this = std::move(other); }
+    // Member-wise assignment would delete this surface's bitmap while its context
+    // still holds it; the context goes first.
+    OffscreenSurface& operator=(OffscreenSurface&& other) noexcept {
+        if (this == &other) return *this;
+        Reset();
+        bitmap_ = std::move(other.bitmap_);
+        dc_ = std::move(other.dc_);
+        size_ = other.size_;
+        other.size_ = SIZE{0, 0};
+        return *this;
+    }
+
     // A context of at least width × height, compatible with `like`; when it has to
     // be made, it is made at least minWidth × minHeight. Null when it cannot be made.
     HDC Reserve(HDC like, int width, int height, int minWidth = 0, int minHeight = 0) {

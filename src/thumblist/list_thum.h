@@ -176,13 +176,11 @@ private:
     POINT lastHover_{0, 0};
     POINT pressPoint_{0, 0};
 
-    // The scroll-bar skin over the background colour, composed once at Create. The
-    // bitmap is declared first so that it outlives the context it is selected into.
-    platform::ScopedBitmap skinBitmap_;
-    platform::ScopedMemoryDc skinDc_;
+    // The scroll-bar skin over the background colour, composed once at Create.
+    platform::OffscreenSurface skinSurface_;
     // The band being painted, composed here first.
     platform::OffscreenSurface paintBuffer_;
-    // The bar's parts stretched to their sizes, drawn from skinDc_.
+    // The bar's parts stretched to their sizes, drawn from skinSurface_.
     ScrollPartCache scrollParts_;
 
     unsigned long long paintedEntries_ = 0;

@@ -33,20 +33,18 @@ void CListThum::ComposeScrollSkin() {
     const int height = static_cast<int>(skin_->GetHeight());
     if (width <= 0 || height <= 0) return;
     platform::ScopedGetDc windowDc(wnd_);
-    platform::ScopedMemoryDc dc(::CreateCompatibleDC(windowDc.Get()));
-    platform::ScopedBitmap bitmap(::CreateCompatibleBitmap(windowDc.Get(), width, height));
-    if (!dc || !bitmap) return;
-    ::SelectObject(dc.Get(), bitmap.Get());
+    platform::OffscreenSurface composed;
+    const HDC dc = composed.Reserve(windowDc.Get(), width, height);
+    if (!dc) return;
     {
         // Transparent skin pixels show the list's background colour.
         platform::ScopedBrush brush(::CreateSolidBrush(background_));
         const RECT all{0, 0, width, height};
-        ::FillRect(dc.Get(), &all, brush.Get());
-        Gdiplus::Graphics graphics(dc.Get());
+        ::FillRect(dc, &all, brush.Get());
+        Gdiplus::Graphics graphics(dc);
         graphics.DrawImage(skin_.get(), Gdiplus::Rect(0, 0, width, height), 0, 0, width, height, Gdiplus::UnitPixel);
     }
-    skinBitmap_ = std::move(bitmap);
-    skinDc_ = std::move(dc);
+    skinSurface_ = std::move(composed);
     scrollParts_.Clear();
 }
 
@@ -57,14 +55,14 @@ LRESULT CListThum::DrawScrollPart(const NMHDR* header) {
     if (cd.drawStage == CDDS_PREPAINT) return CDRF_SKIPDEFAULT;
     if (cd.bar == SB_BOTH) return CDRF_SKIPDEFAULT;
     if (cd.bar != SB_VERT) return CDRF_DODEFAULT;
-    if (!skinDc_) return CDRF_SKIPDEFAULT;  // no skin: parts stay undrawn
+    if (!skinSurface_.Dc()) return CDRF_SKIPDEFAULT;  // no skin: parts stay undrawn
 
     const int w = barWidth_;
     const int l = arrowLength_;
     const int column = cd.partState == CDIS_HOT ? 1 : cd.partState == CDIS_SELECTED ? 2 : 0;
     const int x = column * w;
     const HDC dc = cd.dc;
-    const HDC src = skinDc_.Get();
+    const HDC src = skinSurface_.Dc();
     const RECT& r = cd.part;
     const int partWidth = r.right - r.left;
     const int partHeight = r.bottom - r.top;

@@ -267,8 +267,9 @@ def difference(a, b):
 _portrait_cache = {}
 
 
-def nearest_portrait(picture, game_folder, keys):
-    """The champion whose demo portrait looks most like `picture`."""
+def closest_portrait(picture, game_folder, keys):
+    """The champion whose demo portrait looks most like `picture`, and how far from
+    it the picture is (0 to 255)."""
     size = (24, 24)
     sample = picture.convert("RGB").resize(size, Image.BILINEAR)
     best, best_score = None, None
@@ -283,7 +284,12 @@ def nearest_portrait(picture, game_folder, keys):
         score = difference(sample, _portrait_cache[key])
         if best_score is None or score < best_score:
             best, best_score = key, score
-    return best
+    return best, best_score
+
+
+def nearest_portrait(picture, game_folder, keys):
+    """The champion whose demo portrait looks most like `picture`."""
+    return closest_portrait(picture, game_folder, keys)[0]
 
 
 def left_out_portraits():

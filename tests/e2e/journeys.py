@@ -15,7 +15,7 @@ import share
 from PIL import Image
 
 from e2e_session import (BACK_BUTTON, CHAMPION_GRID, CLOSE_BUTTON, PORTRAIT, READY_SECONDS, TYPE_FILTERS,
-                         JourneyFailed, Session, champion_keys, difference, item_ids,
+                         JourneyFailed, Session, champion_keys, closest_portrait, difference, item_ids,
                          left_out_portraits, nearest_portrait)
 
 
@@ -183,14 +183,6 @@ def portrait_in_cell(grid_picture, index, top_row):
 SAME_PICTURE = 25
 
 
-def portrait_distance(session, cell, key):
-    path = os.path.join(session.game, "Air", "assets", "images", "champions", f"{key}_Square_0.png")
-    size = (24, 24)
-    with Image.open(path) as portrait:
-        return difference(cell.convert("RGB").resize(size, Image.BILINEAR),
-                          portrait.convert("RGB").resize(size, Image.BILINEAR))
-
-
 def grid_view(session, keys):
     """What one grab of the champion grid shows: for every cell whose picture is a
     champion's portrait, its place on the screen (0 for the top left) and the
@@ -200,8 +192,8 @@ def grid_view(session, keys):
     shown = {}
     for place in range(GRID_ROWS_SHOWN * GRID_COLUMNS):
         cell = portrait_in_cell(picture, place, 0)
-        nearest = nearest_portrait(cell, session.game, keys)
-        if portrait_distance(session, cell, nearest) < SAME_PICTURE:
+        nearest, distance = closest_portrait(cell, session.game, keys)
+        if nearest is not None and distance < SAME_PICTURE:
             shown[place] = nearest
     return picture, shown
 
@@ -218,9 +210,13 @@ def cells_show_own_strips(session, keys, top_row, seen_wrong):
     first_index = {place: keys.index(key) - place for place, key in shown.items()}
     rows = Counter(first // GRID_COLUMNS for first in first_index.values() if first % GRID_COLUMNS == 0)
     view_row = rows.most_common(1)[0][0] if rows else None
-    wrong = {(keys[view_row * GRID_COLUMNS + place] if view_row is not None and
-              view_row * GRID_COLUMNS + place < len(keys) else f"place {place}", key)
-             for place, key in shown.items() if view_row is None or first_index[place] != view_row * GRID_COLUMNS}
+    view_start = view_row * GRID_COLUMNS if view_row is not None else None
+    wrong = set()
+    for place, key in shown.items():
+        if first_index[place] == view_start:
+            continue
+        belongs = view_start + place if view_start is not None else len(keys)
+        wrong.add((keys[belongs] if belongs < len(keys) else f"place {place}", key))
     if wrong:
         if not seen_wrong:
             picture.save(os.path.join(session.shots, "wrong-pictures.png"))

@@ -209,8 +209,11 @@ def champion_xml(champions, attributes, with_builds, pinyin, notes):
         name = "%s(%s)" % (champion["name_zh"], champion["title_zh"])
         search = search_terms.champion_terms(pinyin, champion["key"], champion.get("name_en") or "",
                                              champion["name_zh"], champion["title_zh"])
-        out.append('  <champion Key="%s" Type="%s" Name="%s" Search="%s">' % (
-            xml_attr(champion["key"]), champion_type(champion, attributes, notes), xml_attr(name), xml_attr(search)))
+        # Id is Data Dragon's numeric champion id: what today's game client reports in
+        # champion select and what an item set's associatedChampions lists.
+        out.append('  <champion Key="%s" Id="%d" Type="%s" Name="%s" Search="%s">' % (
+            xml_attr(champion["key"]), int(champion["id"]), champion_type(champion, attributes, notes),
+            xml_attr(name), xml_attr(search)))
         if with_builds:
             lines, jungle = build_lines(champion)
             out.append("    <classic_itemS3>")

@@ -28,6 +28,8 @@ std::unique_ptr<ChampionInfo> ReadIdentity(const TiXmlElement& element) {
     auto champion = std::make_unique<ChampionInfo>();
     champion->Key = WideAttribute(element, "Key");
     champion->Type = WideAttribute(element, "Type");
+    // Read like "%d"; anything else (or a negative number) leaves the id unknown.
+    champion->numericId = std::max<int32_t>(0, ReadCInteger(RawAttribute(element, "Id")));
     champion->Name = WideAttribute(element, "Name");
     champion->searchText = ChampionSearchText(champion->Name, champion->Key, WideAttribute(element, "Search"));
     return champion;

@@ -21,6 +21,9 @@ struct ChampionInfo {
     std::wstring Key;
     // Category codes "0"-"9", "a", "b"; the champion is in every category listed.
     std::wstring Type;
+    // Data Dragon's numeric champion id (Annie = 1): what today's game client names
+    // a pick by and what an item set's associatedChampions lists. 0 when unknown.
+    int32_t numericId = 0;
     // What the search field matches: Name, Key and the data set's search terms,
     // folded (see search_text.h).
     std::wstring searchText;

@@ -43,7 +43,7 @@ TEST(ChampionDocument, ReadsIdentityDefaultAndRecommendedBuilds) {
         u8R"xml(<?xml version="1.0" encoding="utf-8"?>
 <anything>
   <note Key="NotAChampion"/>
-  <champion Key="Annie" Type="038" Name="黑暗之女(安妮)" NeedPatch="1">
+  <champion Key="Annie" Id="1" Type="038" Name="黑暗之女(安妮)" NeedPatch="1">
     <classic_item>9,9</classic_item>
     <recmd_item name="打野出装">
       <LineFirst>1039,2003</LineFirst>
@@ -66,6 +66,8 @@ TEST(ChampionDocument, ReadsIdentityDefaultAndRecommendedBuilds) {
     const ChampionInfo& annie = *champions[0];
     EXPECT_EQ(annie.Key, L"Annie");
     EXPECT_EQ(annie.Type, L"038");
+    EXPECT_EQ(annie.numericId, 1);
+    EXPECT_EQ(champions[1]->numericId, 0);
     EXPECT_EQ(annie.Name, L"\x9ED1\x6697\x4E4B\x5973(\x5B89\x59AE)");
     EXPECT_EQ(annie.hasPlans, 0);
     EXPECT_EQ(annie.defaultBuild.name, L"");
@@ -148,3 +150,18 @@ TEST(BuildFixDocument, NeedsTheWrapperAndItsRecItemFixChild) {
 
 }  // namespace
 }  // namespace catalogue
+
+TEST(ChampionDocument, NumericIdIsReadLikeAnIntegerAndUnknownOtherwise) {
+    const struct {
+        const char* attribute;
+        int32_t expected;
+    } cases[] = {
+        {R"(Id="103")", 103}, {R"(Id="  62x")", 62}, {R"(Id="x62")", 0}, {R"(Id="-5")", 0}, {R"(Id="")", 0}, {"", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string xml = std::string("<heroes><champion Key=\"Ahri\" ") + c.attribute + "/></heroes>";
+        const ChampionList champions = ParseChampionDocument(xml);
+        ASSERT_EQ(champions.size(), 1u) << c.attribute;
+        EXPECT_EQ(champions[0]->numericId, c.expected) << c.attribute;
+    }
+}

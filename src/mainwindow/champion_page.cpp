@@ -25,7 +25,7 @@ UINT_PTR TagOf(catalogue::ChampionInfo* champion) {
 void CDlgRedefineItem::TypeFilterClicked(int id) {
     TypeFilterChecks checks{};
     for (int i = 0; i < kTypeFilterCount; ++i) checks[i] = IsChecked(kFirstTypeFilter + i);
-    checks = AfterTypeFilterClick(checks, id);
+    checks = AfterTypeFilterClick(checks, id - kFirstTypeFilter);
     for (int i = 0; i < kTypeFilterCount; ++i) SetChecked(kFirstTypeFilter + i, checks[i]);
     FilterChampions();
     FillChampionGrid();

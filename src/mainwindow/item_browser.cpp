@@ -62,7 +62,7 @@ void CDlgRedefineItem::ItemsReadyToShow() {
 }
 
 void CDlgRedefineItem::SelectItemCategory(int tabId) {
-    const ItemCategory& category = CategoryOfTab(tabId);
+    const ItemCategory& category = ItemCategoryAt(tabId - kFirstItemCategory);
     categoryChosen_ = true;
     activeTags_ = category.tags;
     for (int k = 0; k < kLastItemTagFilter - kFirstItemTagFilter + 1; ++k) {

@@ -24,7 +24,9 @@ std::wstring CDlgRedefineItem::PlanFilePath() const {
 }
 
 void CDlgRedefineItem::PlanSourceClicked(int sourceId) {
-    planEditor_.SelectSource(static_cast<PlanSource>(sourceId));
+    if (sourceId == kDefaultBuildSource) planEditor_.SelectSource(PlanSource::DefaultBuild);
+    if (sourceId == kRecommendedSource) planEditor_.SelectSource(PlanSource::Recommended);
+    if (sourceId == kMyPlansSource) planEditor_.SelectSource(PlanSource::MyPlans);
     ShowPlanEditor();
 }
 
@@ -44,7 +46,7 @@ void CDlgRedefineItem::ReportRefusedWrite() {
 }
 
 void CDlgRedefineItem::AddItemToPlan(int itemId, int command) {
-    planEditor_.AddItem(itemId, command);
+    planEditor_.AddItem(itemId, AddBlockOfCommand(static_cast<unsigned>(command)));
     ShowPlanEditor();
     ReportRefusedWrite();
 }

@@ -194,11 +194,11 @@ bool PlanEditor::Edit(const std::function<void(ItemLines&)>& change) {
     return true;
 }
 
-bool PlanEditor::AddItem(int32_t itemId, int command) {
+bool PlanEditor::AddItem(int32_t itemId, int block) {
     if (!EnsureMyPlans()) return false;
     if (itemId == 0 || !isKnownItem_(itemId)) return true;
     return Edit([&](ItemLines& lines) {
-        if (const std::optional<SlotPosition> free = FirstFreeSlot(lines, command))
+        if (const std::optional<SlotPosition> free = FirstFreeSlot(lines, block))
             At(lines, SlotRef{free->row, free->position}) = itemId;
     });
 }

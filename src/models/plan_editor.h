@@ -28,8 +28,7 @@
 
 namespace models {
 
-// The values are the source tabs' control ids.
-enum class PlanSource { DefaultBuild = 1067, Recommended = 1068, MyPlans = 1069 };
+enum class PlanSource { DefaultBuild, Recommended, MyPlans };
 
 struct SlotRef {
     int row = 0;
@@ -117,9 +116,9 @@ public:
     bool OpenChampion(catalogue::ChampionInfo* champion);
     bool SelectSource(PlanSource source);
     bool SelectTab(int index);
-    // Adds the item to the first free slot of the rows the command tries (0: all rows
-    // in order), switching to my plans first.
-    bool AddItem(int32_t itemId, int command);
+    // Adds the item to the first free slot of the block (kEveryBlock: every block in
+    // order), switching to my plans first.
+    bool AddItem(int32_t itemId, int block);
     bool RemoveItem(SlotRef slot);
     // Replaces the shown plan's lines with pasted ones (0: empty slot), switching to my
     // plans first; an edit like any other, so save and revert treat it alike.

@@ -48,7 +48,7 @@ TEST(TypeFilterClick, AllIsExclusiveAndComesBackWhenNothingElseIsChecked) {
         {"100000000000", 1016, "100000000000"},             // nothing else checked: "all" stays
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AfterTypeFilterClick(Checks(c.before), c.clicked), Checks(c.after))
+        EXPECT_EQ(AfterTypeFilterClick(Checks(c.before), c.clicked - kFirstTypeFilter), Checks(c.after))
             << c.before << " click " << c.clicked;
     }
 }
@@ -244,7 +244,7 @@ protected:
         editor.OpenChampion(&champion);
         editor.SelectSource(PlanSource::MyPlans);
         editor.SelectTab(1);
-        editor.AddItem(3089, 32790);
+        editor.AddItem(3089, 1);
         ASSERT_EQ(champion.userPlans[1].modified, 1);
     }
     // No Config folder: the plan file cannot be written.

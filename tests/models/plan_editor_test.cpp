@@ -250,7 +250,7 @@ TEST(PlanEditorFaults, APlanTheFileRefusedIsNeitherMadeNorShownAsSaved) {
     EXPECT_TRUE(brand->userPlans.empty());
     EXPECT_EQ(f.editor.Save(), std::nullopt) << "nothing there to be reported as saved";
     // The first edit makes plan 1 in the file: refused, it is reported and not made.
-    f.editor.AddItem(3006, 0);
+    f.editor.AddItem(3006, kEveryBlock);
     EXPECT_EQ(f.editor.TakeRefusedWrite(), PlanWriteStatus::WriteFailed);
     EXPECT_EQ(f.editor.TakeRefusedWrite(), std::nullopt);
     EXPECT_TRUE(brand->userPlans.empty());
@@ -262,7 +262,7 @@ TEST(PlanEditorFaults, APlanTheFileRefusedIsNeitherMadeNorShownAsSaved) {
 TEST(PlanEditor, TheFirstEditOfAChampionWithoutPlansMakesPlanOneStoredEmpty) {
     Fixture f;
     ChampionInfo* brand = f.Open(L"Brand");
-    f.editor.AddItem(3006, 0);
+    f.editor.AddItem(3006, kEveryBlock);
     ASSERT_EQ(brand->userPlans.size(), 1u);
     EXPECT_EQ(f.editor.Tabs()[0].text, L"方案 1*");
     EXPECT_EQ(f.file.sections[L"Brand"][0], (StoredPlan{L"方案 1", {}}));
@@ -274,16 +274,16 @@ TEST(PlanEditor, TheFirstEditOfAChampionWithoutPlansMakesPlanOneStoredEmpty) {
 TEST(PlanEditor, AddCommandsFillTheirRowsAndEditingBackClearsTheMark) {
     Fixture f;
     f.Open(L"Annie");
-    f.editor.AddItem(3157, 32793);  // consumables
+    f.editor.AddItem(3157, 4);  // consumables
     EXPECT_EQ(f.editor.SlotItem({4, 0}), 3157);
     EXPECT_TRUE(f.editor.ShownPlanModified());
     f.editor.RemoveItem({4, 0});
     EXPECT_FALSE(f.editor.ShownPlanModified());
-    for (int i = 0; i < 6; ++i) f.editor.AddItem(3157, 32793);
+    for (int i = 0; i < 6; ++i) f.editor.AddItem(3157, 4);
     const ItemLines full = f.editor.Slots();
-    f.editor.AddItem(1001, 32793);
+    f.editor.AddItem(1001, 4);
     EXPECT_EQ(f.editor.Slots(), full) << "a full row takes nothing";
-    f.editor.AddItem(1004, 0);
+    f.editor.AddItem(1004, kEveryBlock);
     EXPECT_EQ(f.editor.SlotItem({0, 2}), 1004) << "in order: the first free slot of row 0";
 }
 
@@ -315,7 +315,7 @@ TEST(PlanEditor, ReadOnlySourcesStartNoSlotDragsAndAddsSwitchToMyPlans) {
     EXPECT_FALSE(f.editor.BeginPressDrag());
     EXPECT_FALSE(f.editor.RemoveItem({2, 1}));
     EXPECT_EQ(f.editor.Slots(), Lines({{{2, 1}, 3089}}));
-    f.editor.AddItem(3006, 0);
+    f.editor.AddItem(3006, kEveryBlock);
     EXPECT_EQ(f.editor.Source(), PlanSource::MyPlans);
     EXPECT_EQ(f.editor.Slots(), Lines({{{0, 0}, 3006}}));
 }
@@ -326,7 +326,7 @@ TEST(PlanEditor, AnUnknownIdShowsEmptyAndIsWrittenAsZeroAfterAnEdit) {
     f.editor.SelectSource(PlanSource::MyPlans);
     f.editor.SelectTab(1);
     EXPECT_EQ(f.editor.Slots(), Lines({{{1, 0}, 3031}}));
-    f.editor.AddItem(1001, 32788);
+    f.editor.AddItem(1001, kEveryBlock);
     f.editor.Save();
     EXPECT_EQ(f.file.sections[L"Annie"][1]->lines, Lines({{{0, 0}, 1001}, {{1, 0}, 3031}}));
 }
@@ -354,7 +354,7 @@ TEST(PlanEditor, FourPlansLeaveNoRoomAndDeletingOneMakesRoom) {
 TEST(PlanEditor, RenameKeepsUnsavedEditsUnsaved) {
     Fixture f;
     f.Open(L"Annie");
-    f.editor.AddItem(3006, 0);
+    f.editor.AddItem(3006, kEveryBlock);
     EXPECT_EQ(f.editor.Rename(L"出门*"), PlanWriteStatus::Written);
     EXPECT_EQ(f.editor.Tabs()[0].text, L"出门*") << "the tab's own text renames nothing";
     EXPECT_EQ(f.editor.Rename(L"速推"), PlanWriteStatus::Written);
@@ -422,7 +422,7 @@ public:
                 break;
             case 1:
                 op = "source";
-                f_.editor.SelectSource(static_cast<PlanSource>(1067 + Pick(3)));
+                f_.editor.SelectSource(static_cast<PlanSource>(Pick(3)));
                 break;
             case 2:
                 op = "tab";
@@ -431,7 +431,7 @@ public:
             case 3: {
                 op = "add";
                 const int32_t item = anyItem();
-                const int command = Chance(5) ? 0 : 32788 + static_cast<int>(Pick(7));
+                const int command = Chance(5) ? kEveryBlock : static_cast<int>(Pick(7)) - 1;
                 edit = true;
                 mayWrite = true;  // a first edit stores plan 1
                 const bool mine = sourceBefore == PlanSource::MyPlans;

@@ -37,15 +37,15 @@
 #include "catalogue/champion_table.h"
 #include "catalogue/item_table.h"
 #include "dialogs/item_drop_message.h"
-#include "mainwindow/champion_filter.h"
 #include "mainwindow/control_table.h"
 #include "mainwindow/main_window_messages.h"
 #include "mainwindow/page_visibility.h"
 #include "mainwindow/picture_workers/picture_workers.h"
 #include "mainwindow/picture_workers/ready_messages.h"
-#include "mainwindow/plan_editor.h"
 #include "mainwindow/plan_editor_links.h"
 #include "mainwindow/strip_placeholder.h"
+#include "models/champion_filter.h"
+#include "models/plan_editor.h"
 #include "platform/message_box.h"
 #include "thumblist/thumb_item.h"
 #include "thumblist/thumb_messages.h"
@@ -58,6 +58,9 @@ class CDlgItemDrag;
 class CDlgItemTip;
 
 namespace mainwindow {
+
+// The window works in its models' terms.
+using namespace models;
 
 // Where the window finds what it works with. The program leaves everything at its
 // default; tests point the window at their own folders and record names.

@@ -8,8 +8,8 @@
 #include "gamefiles/item_set_paste.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
-#include "mainwindow/paste_notice.h"
 #include "mainwindow/plan_write_notices.h"
+#include "models/paste_notice.h"
 #include "platform/clipboard_text.h"
 #include "platform/scoped_win.h"
 

@@ -4,10 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "mainwindow/plan_editor.h"
+#include "models/plan_editor.h"
 #include "platform/message_box.h"
 
 namespace mainwindow {
+
+// The window works in its models' terms.
+using namespace models;
 
 // The plan store of the host directory the function gives at the time of each call.
 class StorePlanStorage : public IPlanStorage {

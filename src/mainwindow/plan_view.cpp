@@ -4,7 +4,7 @@
 #include "catalogue/item_picture_number.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
-#include "mainwindow/plan_slot_rules.h"
+#include "models/plan_slot_rules.h"
 #include "uiframework/ui_button.h"
 #include "uiframework/ui_label.h"
 

@@ -1,10 +1,13 @@
 // The question asked before the current champion's edited plans could be left
 // behind (closing, going back to the champion grid, following champion select).
 #pragma once
-#include "mainwindow/plan_editor.h"
+#include "models/plan_editor.h"
 #include "platform/message_box.h"
 
 namespace mainwindow {
+
+// The window works in its models' terms.
+using namespace models;
 
 inline constexpr wchar_t kUnsavedPlansText[] = L"您有修改的方案未保存，是否保存？";
 inline constexpr wchar_t kUnsavedPlansCaption[] = L"提示";

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/champion_filter.h"
 #include "mainwindow/champion_header_text.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/page_visibility.h"
 #include "mainwindow/plan_editor_links.h"
 #include "mainwindow/unsaved_plans.h"
 #include "mainwindow/window_geometry.h"
+#include "models/champion_filter.h"
 #include "plans/plan_codec.h"
 #include "plans/plan_store.h"
 #include "test_support/recording_message_box.h"
@@ -22,6 +22,7 @@
 using catalogue::ChampionInfo;
 using catalogue::ChampionTable;
 using namespace mainwindow;
+using namespace models;
 
 namespace {
 

@@ -6,13 +6,14 @@
 #include <algorithm>
 
 #include "mainwindow/control_ids.h"
-#include "mainwindow/item_filters.h"
-#include "mainwindow/paste_notice.h"
-#include "mainwindow/plan_slot_rules.h"
 #include "mainwindow/plan_write_notices.h"
-#include "mainwindow/recipe_layout.h"
+#include "models/item_filters.h"
+#include "models/paste_notice.h"
+#include "models/plan_slot_rules.h"
+#include "models/recipe_layout.h"
 
 using namespace mainwindow;
+using namespace models;
 
 namespace {
 
@@ -246,5 +247,5 @@ TEST(PasteNoticeTest, SaysWhatWasTakenAndWhatWasLeftOut) {
          L"剪贴板中的内容不是装备方案（游戏的装备方案 JSON），未作修改。"},
         {{gamefiles::PasteRefusal::TooLarge, {}, 0, 0, 0}, L"剪贴板中的内容太大，不是装备方案，未作修改。"},
     };
-    for (const Case& c : cases) EXPECT_EQ(mainwindow::PasteNoticeText(c.build), c.text);
+    for (const Case& c : cases) EXPECT_EQ(models::PasteNoticeText(c.build), c.text);
 }

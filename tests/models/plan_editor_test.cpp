@@ -1,7 +1,7 @@
 // The plan editor model: the faults players met on the plan page, as a table of
 // short stories, and thousands of random sessions checked step by step against what
 // the player expects to see and what the plan file must hold.
-#include "mainwindow/plan_editor.h"
+#include "models/plan_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <random>
 #include <set>
 
-#include "mainwindow/plan_slot_rules.h"
+#include "models/plan_slot_rules.h"
 
-namespace mainwindow {
+namespace models {
 namespace {
 
 using catalogue::BuildPlan;
@@ -634,4 +634,4 @@ TEST(PlanEditorRandomSessions, EveryStepKeepsSlotsMarksFileAndApplyInAgreement) 
 }
 
 }  // namespace
-}  // namespace mainwindow
+}  // namespace models

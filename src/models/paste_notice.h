@@ -4,7 +4,7 @@
 
 #include "gamefiles/item_set_paste.h"
 
-namespace mainwindow {
+namespace models {
 
 inline constexpr wchar_t kPasteCaption[] = L"粘贴方案";
 inline constexpr wchar_t kCopyMenuText[] = L"复制方案\tCtrl+C";
@@ -14,4 +14,4 @@ inline constexpr wchar_t kNoClipboardTextNotice[] = L"剪贴板中没有文字�
 // "已粘贴 12 件装备，3 件未识别。" and what did not fit, or why nothing was taken.
 std::wstring PasteNoticeText(const gamefiles::PastedBuild& build);
 
-}  // namespace mainwindow
+}  // namespace models

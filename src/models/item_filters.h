@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mainwindow {
+namespace models {
 
 // One category tab: the resource strings that label its sub-filter tabs and
 // the tag word each of them stands for, in tab order.
@@ -32,4 +32,4 @@ CategoryVerdict JudgeForCategory(std::wstring_view itemTags, const std::vector<s
 // Whether a listed item stays shown under the sub-filter for one tag word.
 bool ShownUnderTagFilter(std::wstring_view itemTags, std::wstring_view tag);
 
-}  // namespace mainwindow
+}  // namespace models

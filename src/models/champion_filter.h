@@ -8,7 +8,7 @@
 
 #include "catalogue/champion_table.h"
 
-namespace mainwindow {
+namespace models {
 
 inline constexpr int kTypeFilterCount = 12;
 
@@ -37,4 +37,4 @@ FilteredChampions FilterChampionTable(const catalogue::ChampionTable& table, con
 // The champion whose Key equals key exactly; null when none does.
 catalogue::ChampionInfo* FindFilteredChampion(const FilteredChampions& champions, const std::wstring& key);
 
-}  // namespace mainwindow
+}  // namespace models

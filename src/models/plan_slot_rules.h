@@ -10,7 +10,7 @@
 #include "catalogue/build_plan.h"
 #include "plans/item_lines.h"
 
-namespace mainwindow {
+namespace models {
 
 using plans::EMPTY_SLOT;
 
@@ -42,4 +42,4 @@ int BlockLineGap(int row);
 // "方案 n", the name a new plan gets at position n - 1.
 std::wstring NewPlanName(int number);
 
-}  // namespace mainwindow
+}  // namespace models

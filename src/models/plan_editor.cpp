@@ -1,10 +1,10 @@
-#include "mainwindow/plan_editor.h"
+#include "models/plan_editor.h"
 
 #include <algorithm>
 
-#include "mainwindow/plan_slot_rules.h"
+#include "models/plan_slot_rules.h"
 
-namespace mainwindow {
+namespace models {
 namespace {
 
 using catalogue::BuildPlan;
@@ -341,4 +341,4 @@ plans::PlanWriteStatus PlanEditor::SaveAllModified() {
     return result;
 }
 
-}  // namespace mainwindow
+}  // namespace models

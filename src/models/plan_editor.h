@@ -26,7 +26,7 @@
 #include "catalogue/champion_table.h"
 #include "plans/plan_write_status.h"
 
-namespace mainwindow {
+namespace models {
 
 // The values are the source tabs' control ids.
 enum class PlanSource { DefaultBuild = 1067, Recommended = 1068, MyPlans = 1069 };
@@ -194,4 +194,4 @@ private:
     std::optional<plans::PlanWriteStatus> refusedWrite_;
 };
 
-}  // namespace mainwindow
+}  // namespace models

@@ -1,10 +1,10 @@
-#include "mainwindow/plan_slot_rules.h"
+#include "models/plan_slot_rules.h"
 
 #include <array>
 
 #include "mainwindow/item_menu_commands.h"
 
-namespace mainwindow {
+namespace models {
 namespace {
 
 const std::array<const wchar_t*, catalogue::kPlanLines> kBlockCaptions = {
@@ -18,9 +18,9 @@ bool IsEmptySlot(int32_t id) {
 }  // namespace
 
 std::vector<int> RowsForAddCommand(int command) {
-    if (command == 0) command = static_cast<int>(kFirstAddItemCommand);
-    if (command == static_cast<int>(kFirstAddItemCommand)) return {0, 1, 2, 3, 4};
-    const int block = command - static_cast<int>(kFirstAddItemCommand) - 1;
+    if (command == 0) command = static_cast<int>(mainwindow::kFirstAddItemCommand);
+    if (command == static_cast<int>(mainwindow::kFirstAddItemCommand)) return {0, 1, 2, 3, 4};
+    const int block = command - static_cast<int>(mainwindow::kFirstAddItemCommand) - 1;
     if (block < 0 || block >= catalogue::kPlanLines) return {};
     return {block};
 }
@@ -63,4 +63,4 @@ std::wstring NewPlanName(int number) {
     return L"方案 " + std::to_wstring(number);
 }
 
-}  // namespace mainwindow
+}  // namespace models

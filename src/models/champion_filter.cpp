@@ -1,8 +1,8 @@
-#include "mainwindow/champion_filter.h"
+#include "models/champion_filter.h"
 
 #include "mainwindow/control_ids.h"
 
-namespace mainwindow {
+namespace models {
 
 wchar_t TypeCodeOfFilter(int filterIndex) {
     if (filterIndex < 10) return static_cast<wchar_t>(L'0' + filterIndex);
@@ -10,7 +10,7 @@ wchar_t TypeCodeOfFilter(int filterIndex) {
 }
 
 TypeFilterChecks AfterTypeFilterClick(TypeFilterChecks checks, int filterId) {
-    if (filterId == kAllTypesFilter) {
+    if (filterId == mainwindow::kAllTypesFilter) {
         checks.fill(false);
         checks[0] = true;
         return checks;
@@ -46,4 +46,4 @@ catalogue::ChampionInfo* FindFilteredChampion(const FilteredChampions& champions
     return found == champions.end() ? nullptr : found->second;
 }
 
-}  // namespace mainwindow
+}  // namespace models

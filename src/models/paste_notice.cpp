@@ -1,6 +1,6 @@
-#include "mainwindow/paste_notice.h"
+#include "models/paste_notice.h"
 
-namespace mainwindow {
+namespace models {
 
 std::wstring PasteNoticeText(const gamefiles::PastedBuild& build) {
     switch (build.refusal) {
@@ -18,4 +18,4 @@ std::wstring PasteNoticeText(const gamefiles::PastedBuild& build) {
     return text + L"。";
 }
 
-}  // namespace mainwindow
+}  // namespace models

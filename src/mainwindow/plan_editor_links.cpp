@@ -5,11 +5,11 @@
 
 namespace mainwindow {
 
-void StorePlanStorage::LoadPlans(catalogue::ChampionInfo& champion) {
-    plans::PlanStore(hostDirectory_()).LoadPlans(&champion);
+plans::PlanReadStatus StorePlanStorage::LoadPlans(catalogue::ChampionInfo& champion) {
+    return plans::PlanStore(hostDirectory_()).LoadPlans(&champion);
 }
 
-plans::PlanWriteStatus StorePlanStorage::SaveAllPlans(const catalogue::ChampionInfo& champion) {
+plans::PlanWriteStatus StorePlanStorage::SaveAllPlans(catalogue::ChampionInfo& champion) {
     return plans::PlanStore(hostDirectory_()).SaveAllPlans(champion);
 }
 

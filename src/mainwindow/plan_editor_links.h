@@ -17,8 +17,8 @@ class StorePlanStorage : public IPlanStorage {
 public:
     explicit StorePlanStorage(std::function<std::wstring()> hostDirectory) : hostDirectory_(std::move(hostDirectory)) {}
 
-    void LoadPlans(catalogue::ChampionInfo& champion) override;
-    plans::PlanWriteStatus SaveAllPlans(const catalogue::ChampionInfo& champion) override;
+    plans::PlanReadStatus LoadPlans(catalogue::ChampionInfo& champion) override;
+    plans::PlanWriteStatus SaveAllPlans(catalogue::ChampionInfo& champion) override;
     plans::PlanWriteStatus SavePlan(const catalogue::BuildPlan& plan, const std::wstring& championKey,
                                     int position) override;
     plans::PlanWriteStatus DeletePlan(catalogue::ChampionInfo& champion, int position) override;

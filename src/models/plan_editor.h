@@ -24,6 +24,7 @@
 
 #include "catalogue/build_plan.h"
 #include "catalogue/champion_table.h"
+#include "plans/plan_read_status.h"
 #include "plans/plan_write_status.h"
 
 namespace models {
@@ -41,9 +42,9 @@ class IPlanStorage {
 public:
     virtual ~IPlanStorage() = default;
     // Replaces the champion's user plans with the stored ones.
-    virtual void LoadPlans(catalogue::ChampionInfo& champion) = 0;
+    virtual plans::PlanReadStatus LoadPlans(catalogue::ChampionInfo& champion) = 0;
     // Puts the champion's section in normal form (plans in keys 1 to n).
-    virtual plans::PlanWriteStatus SaveAllPlans(const catalogue::ChampionInfo& champion) = 0;
+    virtual plans::PlanWriteStatus SaveAllPlans(catalogue::ChampionInfo& champion) = 0;
     // Writes the plan's saved lines and name at the position.
     virtual plans::PlanWriteStatus SavePlan(const catalogue::BuildPlan& plan, const std::wstring& championKey,
                                             int position) = 0;

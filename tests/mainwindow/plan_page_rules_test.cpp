@@ -219,9 +219,9 @@ TEST(PlanSlotRulesTest, TabAndBlockTexts) {
 TEST(PlanWriteNoticesTest, EveryFailureIsExplainedAndASuccessIsNot) {
     using plans::PlanWriteStatus;
     for (PlanWriteStatus status :
-         {PlanWriteStatus::InvalidPosition, PlanWriteStatus::NameNotStorable, PlanWriteStatus::NameNotInCodePage,
-          PlanWriteStatus::ItemIdNotStorable, PlanWriteStatus::TooLong, PlanWriteStatus::WriteFailed,
-          PlanWriteStatus::DiskFull, PlanWriteStatus::HostDirectoryUnknown}) {
+         {PlanWriteStatus::InvalidPosition, PlanWriteStatus::NameNotStorable, PlanWriteStatus::ItemIdNotStorable,
+          PlanWriteStatus::TooLong, PlanWriteStatus::WriteFailed, PlanWriteStatus::DiskFull,
+          PlanWriteStatus::HostDirectoryUnknown}) {
         EXPECT_EQ(PlanNotSavedText(status).rfind(L"方案未能保存：", 0), 0u) << static_cast<int>(status);
         EXPECT_GT(PlanNotSavedText(status).size(), 8u);
         EXPECT_EQ(PlanNotRenamedText(status).rfind(L"方案名称未能修改：", 0), 0u);

@@ -45,7 +45,7 @@ public:
     bool failWrites = false;
     int writes = 0;
 
-    void LoadPlans(ChampionInfo& champion) override {
+    plans::PlanReadStatus LoadPlans(ChampionInfo& champion) override {
         champion.userPlans.clear();
         for (const auto& stored : sections[champion.Key]) {
             if (!stored) continue;
@@ -54,8 +54,9 @@ public:
             plan.savedLines = stored->lines;
             champion.userPlans.push_back(plan);
         }
+        return plans::PlanReadStatus::Read;
     }
-    PlanWriteStatus SaveAllPlans(const ChampionInfo& champion) override {
+    PlanWriteStatus SaveAllPlans(ChampionInfo& champion) override {
         if (!Writable()) return PlanWriteStatus::WriteFailed;
         StoredSection section{};
         for (size_t i = 0; i < champion.userPlans.size(); ++i)

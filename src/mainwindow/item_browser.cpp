@@ -132,8 +132,8 @@ void CDlgRedefineItem::ItemChosen(WPARAM itemId) {
     if (selectedItem_) ShowItemDetails();
 }
 
-void CDlgRedefineItem::ItemLinkClicked(CUIControl* label) {
-    catalogue::ItemInfo* item = FindItem(static_cast<int32_t>(label->GetUserData()));
+void CDlgRedefineItem::ItemLinkClicked(int32_t itemId) {
+    catalogue::ItemInfo* item = FindItem(itemId);
     if (!item) return;
     selectedItem_ = item;
     ShowItemDetails();

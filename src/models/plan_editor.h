@@ -121,6 +121,8 @@ public:
     // The tabs of the source shown (none for the default build).
     std::vector<PlanTab> Tabs() const;
     bool TabsEditable() const { return source_ == PlanSource::MyPlans; }
+    // Whether the slots take edits: my plans shown, and not read only.
+    bool SlotsEditable() const { return champion_ && !readOnly_ && source_ == PlanSource::MyPlans; }
     // Index of the tab shown in the current source; -1 when none.
     int ShownTab() const;
     bool CanAddPlan() const;

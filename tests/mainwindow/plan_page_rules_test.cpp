@@ -257,6 +257,11 @@ TEST(PasteNoticeTest, SaysWhatWasTakenAndWhatWasLeftOut) {
         {{gamefiles::PasteRefusal::NotAnItemSet, {}, 0, 0, 0},
          L"剪贴板中的内容不是装备方案（游戏的装备方案 JSON），未作修改。"},
         {{gamefiles::PasteRefusal::TooLarge, {}, 0, 0, 0}, L"剪贴板中的内容太大，不是装备方案，未作修改。"},
+        // Nothing taken is a refusal, not "0 taken": {"blocks":[1]}, another document
+        // with blocks, or only ids this edition does not know.
+        {{gamefiles::PasteRefusal::None, {}, 0, 0, 0}, L"剪贴板中的装备方案里没有本版本认识的装备，未作修改。"},
+        {{gamefiles::PasteRefusal::None, {}, 0, 4, 0}, L"剪贴板中的装备方案里没有本版本认识的装备，未作修改。"},
     };
     for (const Case& c : cases) EXPECT_EQ(models::PasteNoticeText(c.build), c.text);
+    EXPECT_EQ(models::ReplacedEditsNotice(L"方案 2"), L"“方案 2”中未保存的修改已被替换，按 Ctrl+Z 可撤销。");
 }

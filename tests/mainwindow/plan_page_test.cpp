@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -258,6 +259,23 @@ protected:
         Click(PortraitCentre(index));
         ASSERT_TRUE(PumpUntil([&] { return window->CurrentPage() == Page::Plans; }, 5000));
         ASSERT_EQ(window->CurrentChampion()->Key, key);
+    }
+
+    // Pumps as the program's message loop does, the window's key filter first, until
+    // the condition holds.
+    bool PumpKeys(const std::function<bool()>& condition, DWORD timeoutMs = 5000) {
+        const DWORD start = ::GetTickCount();
+        while (!condition()) {
+            MSG message;
+            while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                if (window->PreTranslateMessage(&message)) continue;
+                ::TranslateMessage(&message);
+                ::DispatchMessageW(&message);
+            }
+            if (::GetTickCount() - start > timeoutMs) return condition();
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+        return true;
     }
 
     CUIControl* Control(int id) { return window->Manager().FindControlById(id); }
@@ -737,6 +755,7 @@ TEST_F(PlanPageTest, ChampionSelectDuringADragOutOfASlotPutsTheItemBackFirst) {
 
 TEST_F(PlanPageTest, TheClipboardHeldByAnotherProgramIsTriedAgainThenCalledBusy) {
     OpenChampion(L"Annie");
+    Click(kMyPlansSourceTab);
     ASSERT_TRUE(platform::SetClipboardText(nullptr, LR"({"blocks":[{"items":[{"id":"3006"}]}]})"));
     struct Case {
         DWORD hold;
@@ -764,7 +783,7 @@ TEST_F(PlanPageTest, TheClipboardHeldByAnotherProgramIsTriedAgainThenCalledBusy)
         ASSERT_EQ(holding, kHeld);
         messages.shown.clear();
         PressChord({VK_CONTROL}, c.key);
-        const bool told = PumpUntil([&] { return !messages.shown.empty(); }, 5000);
+        const bool told = PumpKeys([&] { return !messages.shown.empty(); });
         holder.join();
         ASSERT_TRUE(told) << c.hold;
         EXPECT_EQ(messages.shown[0].text, c.said) << c.hold;

@@ -25,7 +25,7 @@ UINT_PTR TagOf(catalogue::ChampionInfo* champion) {
 void CDlgRedefineItem::TypeFilterClicked(int id) {
     TypeFilterChecks checks{};
     for (int i = 0; i < kTypeFilterCount; ++i) checks[i] = IsChecked(kFirstTypeFilter + i);
-    checks = AfterTypeFilterClick(checks, id);
+    checks = AfterTypeFilterClick(checks, id - kFirstTypeFilter);
     for (int i = 0; i < kTypeFilterCount; ++i) SetChecked(kFirstTypeFilter + i, checks[i]);
     FilterChampions();
     FillChampionGrid();
@@ -107,6 +107,9 @@ void CDlgRedefineItem::OpenChampion() {
         recommended->SetVisible(true);
     }
     ShowPlanEditor();
+    // Plans that could not be read or put in order are shown read only, and the player
+    // is told why once on opening (and again when an edit is refused).
+    if (planEditor_.PlansReadOnly()) ShowReadOnlyNotice();
 }
 
 void CDlgRedefineItem::BringToFront() {
@@ -120,6 +123,8 @@ void CDlgRedefineItem::BringToFront() {
 }
 
 void CDlgRedefineItem::FollowChampionSelect() {
+    // Before anything else: a drag in progress must not count its lifted item as removed.
+    CancelItemDrag();
     BringToFront();
     if (!ConfirmUnsaved()) return;
     const std::wstring key = settings_.hostDirectory

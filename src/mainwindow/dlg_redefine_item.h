@@ -221,7 +221,7 @@ private:
     void SelectItemCategory(int tabId);
     void SelectItemTagFilter(int tabId);
     void ItemChosen(WPARAM itemId);
-    void ItemLinkClicked(CUIControl* label);
+    void ItemLinkClicked(int32_t itemId);
     void FillItemGrid(std::optional<UINT_PTR> selectTag = std::nullopt);
     void ShowItemDetails();
     void DrawRecipeLines(HDC dc);
@@ -250,6 +250,8 @@ private:
     // a search field holds it: typing must not end because the pointer moved.
     void SearchFieldFocused(bool focused);
     bool IsSearchField(HWND window) const;
+    // The frame or the clear mark of either search field.
+    bool IsSearchFieldPart(int controlId) const;
 
     // Plan editor: drawing it (plan_view.cpp), its commands (plan_commands.cpp), the
     // pointer, drags and drops (plan_pointer.cpp).
@@ -263,6 +265,7 @@ private:
     void PlanTabClicked(int tabId);
     void LinkToMyPlans();
     void ReportRefusedWrite();
+    void ShowReadOnlyNotice();
     // The plan file named in notices about it.
     std::wstring PlanFilePath() const;
     void AddItemToPlan(int itemId, int command);
@@ -281,6 +284,10 @@ private:
     void DoubleClickOnPlanPage(POINT client);
     void StartItemDrag(WPARAM itemId, LPARAM pressPoint);
     void DropItem(WPARAM itemId, LPARAM screenPoint);
+    // Ends a drag without placing it: the ghost goes and a slot's item goes back.
+    void CancelItemDrag();
+    // Ctrl+Z undoes the last plan edit, Ctrl+Y and Ctrl+Shift+Z redo it.
+    bool PlanHistoryKey(const MSG& msg);
     // The build as item-set JSON through the clipboard (plan_clipboard.cpp).
     void CopyShownPlan();
     void PasteIntoPlan();
@@ -367,6 +374,8 @@ private:
 std::optional<UINT_PTR> SelectedEntryTag(const CListThum& grid);
 // Shows the entry with this tag selected.
 void MarkSelectedEntry(std::vector<ThumbItem>& entries, std::optional<UINT_PTR> tag);
+// The slot a slot label shows.
+SlotRef SlotOf(int labelId);
 
 }  // namespace mainwindow
 

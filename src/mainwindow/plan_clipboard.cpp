@@ -42,27 +42,40 @@ void CDlgRedefineItem::CopyShownPlan() {
     if (!champion || !planEditor_.CanApply()) return;
     // The same document apply writes, so the game client or a web editor takes it alike.
     const std::string text = gamefiles::BuildItemSetText(planEditor_.Slots(), WideToUtf8(champion->Key));
-    platform::SetClipboardText(Handle(), catalogue::Utf8ToWide(text));
+    const platform::ClipboardStatus status = platform::WriteClipboardText(Handle(), catalogue::Utf8ToWide(text));
+    if (status != platform::ClipboardStatus::Done)
+        Messages().Show(status == platform::ClipboardStatus::Busy ? kClipboardBusyNotice : kCopyFailedNotice,
+                        kCopyCaption, kPlanNoticeStyle);
 }
 
 void CDlgRedefineItem::PasteIntoPlan() {
     if (!planEditor_.Champion()) return;
-    const std::optional<std::wstring> text = platform::GetClipboardText(Handle(), gamefiles::kMaxPastedItemSetBytes);
-    if (!text || text->empty()) {
+    const platform::ClipboardText read = platform::ReadClipboardText(Handle(), gamefiles::kMaxPastedItemSetBytes);
+    if (read.status == platform::ClipboardStatus::Busy) {
+        Messages().Show(kClipboardBusyNotice, kPasteCaption, kPlanNoticeStyle);
+        return;
+    }
+    if (read.text.empty()) {
         Messages().Show(kNoClipboardTextNotice, kPasteCaption, kPlanNoticeStyle);
         return;
     }
     const gamefiles::PastedBuild build =
-        gamefiles::ReadPastedItemSet(WideToUtf8(*text), [this](int32_t id) { return FindItem(id) != nullptr; });
+        gamefiles::ReadPastedItemSet(WideToUtf8(read.text), [this](int32_t id) { return FindItem(id) != nullptr; });
+    std::wstring notice = PasteNoticeText(build);
     if (build.refusal == gamefiles::PasteRefusal::None) {
-        planEditor_.Paste(build.lines);
+        const PasteOutcome outcome = planEditor_.Paste(build.lines);
         ShowPlanEditor();
         if (const std::optional<plans::PlanWriteStatus> refused = planEditor_.TakeRefusedWrite()) {
             Messages().Show(PlanNotSavedText(*refused, PlanFilePath()), kPasteCaption, kPlanNoticeStyle);
             return;
         }
+        if (outcome == PasteOutcome::ReadOnly) {
+            ReportRefusedWrite();
+            return;
+        }
+        if (outcome == PasteOutcome::ReplacedUnsavedEdits) notice += ReplacedEditsNotice(planEditor_.ShownPlanName());
     }
-    Messages().Show(PasteNoticeText(build), kPasteCaption, kPlanNoticeStyle);
+    Messages().Show(notice, kPasteCaption, kPlanNoticeStyle);
 }
 
 bool CDlgRedefineItem::PlanClipboardKey(const MSG& msg) {

@@ -88,7 +88,7 @@ void CDlgRedefineItem::SetSlotItem(CUIControl* slot, int32_t itemId) {
 }
 
 void CDlgRedefineItem::ShowSlots(const catalogue::ItemLines& slots) {
-    const bool mine = planEditor_.Source() == PlanSource::MyPlans;
+    const bool mine = planEditor_.SlotsEditable();
     for (int row = 0; row < kBlockRows; ++row) {
         for (int position = 0; position < kSlotsPerRow; ++position) {
             const int32_t id = SlotAt(slots, row, position);

@@ -1,7 +1,5 @@
 #include "models/champion_filter.h"
 
-#include "mainwindow/control_ids.h"
-
 namespace models {
 
 wchar_t TypeCodeOfFilter(int filterIndex) {
@@ -9,8 +7,8 @@ wchar_t TypeCodeOfFilter(int filterIndex) {
     return static_cast<wchar_t>(L'a' + (filterIndex - 10));
 }
 
-TypeFilterChecks AfterTypeFilterClick(TypeFilterChecks checks, int filterId) {
-    if (filterId == mainwindow::kAllTypesFilter) {
+TypeFilterChecks AfterTypeFilterClick(TypeFilterChecks checks, int filterIndex) {
+    if (filterIndex == 0) {
         checks.fill(false);
         checks[0] = true;
         return checks;

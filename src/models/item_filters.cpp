@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "mainwindow/control_ids.h"
-
 namespace models {
 namespace {
 
@@ -30,9 +28,9 @@ const std::array<ItemCategory, 6>& Categories() {
 
 }  // namespace
 
-const ItemCategory& CategoryOfTab(int tabId) {
-    if (tabId < mainwindow::kFirstItemCategory || tabId > mainwindow::kLastItemCategory) return Categories()[0];
-    return Categories()[static_cast<size_t>(tabId - mainwindow::kFirstItemCategory)];
+const ItemCategory& ItemCategoryAt(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= Categories().size()) return Categories()[0];
+    return Categories()[static_cast<size_t>(index)];
 }
 
 CategoryVerdict JudgeForCategory(std::wstring_view itemTags, const std::vector<std::wstring>& activeTags) {

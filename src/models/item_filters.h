@@ -16,8 +16,9 @@ struct ItemCategory {
     std::vector<std::wstring> tags;
 };
 
-// The category of tab 1020..1025; the "all" tab (and any other id) has no tags.
-const ItemCategory& CategoryOfTab(int tabId);
+// The category of tab 0 to 5 (all, defence, attack, magic, movement, tools); "all"
+// (and any other index) has no tags.
+const ItemCategory& ItemCategoryAt(int index);
 
 enum class CategoryVerdict {
     Take,  // listed, shown

@@ -43,10 +43,13 @@ class FakePlanFile : public IPlanStorage {
 public:
     std::map<std::wstring, StoredSection> sections;
     bool failWrites = false;
+    bool failRewrite = false;
+    plans::PlanReadStatus readStatus = plans::PlanReadStatus::Read;
     int writes = 0;
 
     plans::PlanReadStatus LoadPlans(ChampionInfo& champion) override {
         champion.userPlans.clear();
+        if (readStatus != plans::PlanReadStatus::Read) return readStatus;
         for (const auto& stored : sections[champion.Key]) {
             if (!stored) continue;
             BuildPlan plan;
@@ -57,7 +60,7 @@ public:
         return plans::PlanReadStatus::Read;
     }
     PlanWriteStatus SaveAllPlans(ChampionInfo& champion) override {
-        if (!Writable()) return PlanWriteStatus::WriteFailed;
+        if (!Writable() || failRewrite) return PlanWriteStatus::WriteFailed;
         StoredSection section{};
         for (size_t i = 0; i < champion.userPlans.size(); ++i)
             section[i] = StoredPlan{champion.userPlans[i].name, champion.userPlans[i].savedLines};
@@ -251,7 +254,7 @@ TEST(PlanEditorFaults, APlanTheFileRefusedIsNeitherMadeNorShownAsSaved) {
     EXPECT_TRUE(brand->userPlans.empty());
     EXPECT_EQ(f.editor.Save(), std::nullopt) << "nothing there to be reported as saved";
     // The first edit makes plan 1 in the file: refused, it is reported and not made.
-    f.editor.AddItem(3006, 0);
+    f.editor.AddItem(3006, kEveryBlock);
     EXPECT_EQ(f.editor.TakeRefusedWrite(), PlanWriteStatus::WriteFailed);
     EXPECT_EQ(f.editor.TakeRefusedWrite(), std::nullopt);
     EXPECT_TRUE(brand->userPlans.empty());
@@ -263,7 +266,7 @@ TEST(PlanEditorFaults, APlanTheFileRefusedIsNeitherMadeNorShownAsSaved) {
 TEST(PlanEditor, TheFirstEditOfAChampionWithoutPlansMakesPlanOneStoredEmpty) {
     Fixture f;
     ChampionInfo* brand = f.Open(L"Brand");
-    f.editor.AddItem(3006, 0);
+    f.editor.AddItem(3006, kEveryBlock);
     ASSERT_EQ(brand->userPlans.size(), 1u);
     EXPECT_EQ(f.editor.Tabs()[0].text, L"方案 1*");
     EXPECT_EQ(f.file.sections[L"Brand"][0], (StoredPlan{L"方案 1", {}}));
@@ -275,16 +278,16 @@ TEST(PlanEditor, TheFirstEditOfAChampionWithoutPlansMakesPlanOneStoredEmpty) {
 TEST(PlanEditor, AddCommandsFillTheirRowsAndEditingBackClearsTheMark) {
     Fixture f;
     f.Open(L"Annie");
-    f.editor.AddItem(3157, 32793);  // consumables
+    f.editor.AddItem(3157, 4);  // consumables
     EXPECT_EQ(f.editor.SlotItem({4, 0}), 3157);
     EXPECT_TRUE(f.editor.ShownPlanModified());
     f.editor.RemoveItem({4, 0});
     EXPECT_FALSE(f.editor.ShownPlanModified());
-    for (int i = 0; i < 6; ++i) f.editor.AddItem(3157, 32793);
+    for (int i = 0; i < 6; ++i) f.editor.AddItem(3157, 4);
     const ItemLines full = f.editor.Slots();
-    f.editor.AddItem(1001, 32793);
+    f.editor.AddItem(1001, 4);
     EXPECT_EQ(f.editor.Slots(), full) << "a full row takes nothing";
-    f.editor.AddItem(1004, 0);
+    f.editor.AddItem(1004, kEveryBlock);
     EXPECT_EQ(f.editor.SlotItem({0, 2}), 1004) << "in order: the first free slot of row 0";
 }
 
@@ -316,7 +319,7 @@ TEST(PlanEditor, ReadOnlySourcesStartNoSlotDragsAndAddsSwitchToMyPlans) {
     EXPECT_FALSE(f.editor.BeginPressDrag());
     EXPECT_FALSE(f.editor.RemoveItem({2, 1}));
     EXPECT_EQ(f.editor.Slots(), Lines({{{2, 1}, 3089}}));
-    f.editor.AddItem(3006, 0);
+    f.editor.AddItem(3006, kEveryBlock);
     EXPECT_EQ(f.editor.Source(), PlanSource::MyPlans);
     EXPECT_EQ(f.editor.Slots(), Lines({{{0, 0}, 3006}}));
 }
@@ -327,7 +330,7 @@ TEST(PlanEditor, AnUnknownIdShowsEmptyAndIsWrittenAsZeroAfterAnEdit) {
     f.editor.SelectSource(PlanSource::MyPlans);
     f.editor.SelectTab(1);
     EXPECT_EQ(f.editor.Slots(), Lines({{{1, 0}, 3031}}));
-    f.editor.AddItem(1001, 32788);
+    f.editor.AddItem(1001, kEveryBlock);
     f.editor.Save();
     EXPECT_EQ(f.file.sections[L"Annie"][1]->lines, Lines({{{0, 0}, 1001}, {{1, 0}, 3031}}));
 }
@@ -355,9 +358,12 @@ TEST(PlanEditor, FourPlansLeaveNoRoomAndDeletingOneMakesRoom) {
 TEST(PlanEditor, RenameKeepsUnsavedEditsUnsaved) {
     Fixture f;
     f.Open(L"Annie");
-    f.editor.AddItem(3006, 0);
-    EXPECT_EQ(f.editor.Rename(L"出门*"), PlanWriteStatus::Written);
-    EXPECT_EQ(f.editor.Tabs()[0].text, L"出门*") << "the tab's own text renames nothing";
+    f.editor.AddItem(3006, kEveryBlock);
+    EXPECT_EQ(f.editor.ShownPlanName(), L"出门") << "the rename dialog starts from the name, not the tab's text";
+    const int writes = f.file.writes;
+    EXPECT_EQ(f.editor.Rename(f.editor.ShownPlanName()), PlanWriteStatus::Written);
+    EXPECT_EQ(f.file.writes, writes) << "accepting the name unchanged renames nothing";
+    EXPECT_EQ(f.editor.Tabs()[0].text, L"出门*");
     EXPECT_EQ(f.editor.Rename(L"速推"), PlanWriteStatus::Written);
     EXPECT_EQ(f.editor.Tabs()[0].text, L"速推*");
     EXPECT_EQ(f.file.sections[L"Annie"][0], (StoredPlan{L"速推", Lines({{{0, 0}, 1001}, {{0, 1}, 2003}})}));
@@ -384,6 +390,209 @@ TEST(PlanEditor, APasteIsAnEditOfMyPlans) {
     EXPECT_EQ(f.editor.Slots(), saved);
     f.editor.Paste(saved);
     EXPECT_FALSE(f.editor.ShownPlanModified()) << "pasting what is saved changes nothing";
+}
+
+// --- The second round: nothing lost, nothing resurrected --------------------------
+
+TEST(PlanEditorSecondRound, APasteWithoutAKnownItemIsRefusedAndChangesNothing) {
+    const ItemLines cases[] = {ItemLines{}, Lines({{{0, 0}, kUnknownItem}, {{3, 2}, kUnknownItem}})};
+    for (const ItemLines& pasted : cases) {
+        Fixture f;
+        ChampionInfo* annie = f.Open(L"Annie");
+        f.editor.SelectSource(PlanSource::MyPlans);
+        f.editor.AddItem(3006, kEveryBlock);
+        f.editor.SelectSource(PlanSource::Recommended);
+        const std::vector<BuildPlan> plans = annie->userPlans;
+        const int writes = f.file.writes;
+        EXPECT_EQ(f.editor.Paste(pasted), PasteOutcome::NothingKnown);
+        EXPECT_EQ(f.editor.Source(), PlanSource::Recommended) << "not even the source changes";
+        EXPECT_EQ(annie->userPlans[0].editedLines, plans[0].editedLines);
+        EXPECT_EQ(f.file.writes, writes);
+        ChampionInfo* brand = f.Open(L"Brand");
+        EXPECT_EQ(f.editor.Paste(pasted), PasteOutcome::NothingKnown);
+        EXPECT_TRUE(brand->userPlans.empty()) << "no plan 1 is made for nothing";
+    }
+}
+
+TEST(PlanEditorSecondRound, TheUnsavedQuestionAndEachAnswer) {
+    Fixture f;
+    ChampionInfo* annie = f.Open(L"Annie");
+    EXPECT_FALSE(f.editor.MustAskBeforeLeaving());
+    f.editor.AddItem(3006, kEveryBlock);
+    f.editor.SelectTab(1);
+    f.editor.RemoveItem(SlotRef{1, 0});
+    ASSERT_TRUE(f.editor.MustAskBeforeLeaving());
+    EXPECT_EQ(f.editor.UnsavedPlanNames(), (std::vector<std::wstring>{L"出门", L"后期"}));
+
+    const LeaveOutcome stay = f.editor.AnswerUnsavedQuestion(UnsavedAnswer::Stay);
+    EXPECT_FALSE(stay.mayLeave);
+    EXPECT_TRUE(f.editor.HasUnsavedPlans()) << "staying changes nothing";
+
+    f.file.failWrites = true;
+    const LeaveOutcome failed = f.editor.AnswerUnsavedQuestion(UnsavedAnswer::Save);
+    EXPECT_FALSE(failed.mayLeave);
+    EXPECT_EQ(failed.failedSave, PlanWriteStatus::WriteFailed);
+    EXPECT_EQ(failed.unsavedNames, (std::vector<std::wstring>{L"出门", L"后期"}));
+
+    f.file.failWrites = false;
+    const LeaveOutcome discarded = f.editor.AnswerUnsavedQuestion(UnsavedAnswer::Discard);
+    EXPECT_TRUE(discarded.mayLeave);
+    EXPECT_FALSE(f.editor.HasUnsavedPlans()) << "no: the declined edits are gone, not asked about again";
+    for (const BuildPlan& plan : annie->userPlans) EXPECT_EQ(plan.editedLines, plan.savedLines);
+    const StoredSection before = f.file.sections[L"Annie"];
+    EXPECT_TRUE(f.editor.AnswerUnsavedQuestion(UnsavedAnswer::Save).mayLeave);
+    EXPECT_EQ(f.file.sections[L"Annie"], before) << "a later yes saves nothing that was declined";
+
+    EXPECT_TRUE(f.editor.Undo()) << "the discard itself can be undone";
+    EXPECT_EQ(f.editor.UnsavedPlanNames(), (std::vector<std::wstring>{L"出门", L"后期"}));
+    EXPECT_TRUE(f.editor.AnswerUnsavedQuestion(UnsavedAnswer::Save).mayLeave);
+    EXPECT_EQ(f.file.sections[L"Annie"][0]->lines, Lines({{{0, 0}, 1001}, {{0, 1}, 2003}, {{0, 2}, 3006}}));
+    EXPECT_EQ(f.file.sections[L"Annie"][1]->lines, ItemLines{});
+}
+
+TEST(PlanEditorSecondRound, ADragCutShortPutsItsItemBackBeforeAnythingElse) {
+    // Champion select mid-drag asks the question: the lifted item is not an edit.
+    for (int cut = 0; cut < 3; ++cut) {
+        SCOPED_TRACE(cut);
+        Fixture f;
+        ChampionInfo* annie = f.Open(L"Annie");
+        f.editor.SelectSource(PlanSource::MyPlans);
+        f.editor.PressSlot(SlotRef{0, 1});
+        ASSERT_TRUE(f.editor.BeginPressDrag());
+        ASSERT_EQ(f.editor.SlotItem(SlotRef{0, 1}), 0);
+        if (cut == 0) EXPECT_FALSE(f.editor.MustAskBeforeLeaving());
+        if (cut == 1) f.editor.Leave();
+        if (cut == 2) EXPECT_TRUE(f.editor.CancelDrag());
+        EXPECT_EQ(f.editor.DraggedItem(), 0);
+        EXPECT_FALSE(annie->userPlans[0].modified);
+        EXPECT_EQ(annie->userPlans[0].editedLines[0][1], 2003);
+        EXPECT_FALSE(f.editor.CanUndo()) << "a drag that never landed leaves no history";
+        EXPECT_FALSE(f.editor.Drop(SlotRef{4, 4})) << "and cannot land later";
+    }
+}
+
+TEST(PlanEditorSecondRound, PlansThatCouldNotBeReadAreUnknownAndNothingIsWritten) {
+    for (plans::PlanReadStatus status : {plans::PlanReadStatus::InUse, plans::PlanReadStatus::ReadFailed}) {
+        Fixture f;
+        const StoredSection stored = f.file.sections[L"Annie"];
+        f.file.readStatus = status;
+        ChampionInfo* annie = f.champions[L"Annie"].get();
+        annie->hasPlans = 1;
+        f.editor.OpenChampion(annie);
+        ASSERT_TRUE(f.editor.PlansReadOnly().has_value());
+        EXPECT_EQ(f.editor.PlansReadOnly()->readFailure, status);
+        EXPECT_EQ(f.file.writes, 0) << "no rewrite over plans that were not read";
+        EXPECT_EQ(annie->hasPlans, 1) << "unknown plans are not no plans";
+        f.editor.SelectSource(PlanSource::MyPlans);
+        EXPECT_FALSE(f.editor.AddItem(3006, kEveryBlock));
+        EXPECT_TRUE(f.editor.TakeReadOnlyRefusal());
+        EXPECT_EQ(f.editor.Paste(Lines({{{0, 0}, 3006}})), PasteOutcome::ReadOnly);
+        EXPECT_FALSE(f.editor.BeginItemDrag(3006));
+        EXPECT_FALSE(f.editor.NewPlan().has_value());
+        EXPECT_FALSE(f.editor.CanAddPlan());
+        f.editor.Leave();
+        EXPECT_EQ(f.file.writes, 0);
+        EXPECT_EQ(f.file.sections[L"Annie"], stored);
+        EXPECT_EQ(annie->hasPlans, 1);
+        f.file.readStatus = plans::PlanReadStatus::Read;
+        f.editor.OpenChampion(annie);
+        EXPECT_FALSE(f.editor.PlansReadOnly().has_value()) << "the next opening reads again";
+        EXPECT_EQ(annie->userPlans.size(), 2u);
+    }
+}
+
+TEST(PlanEditorSecondRound, ASectionThatCouldNotBeRewrittenIsReadOnly) {
+    // Key 1 empty, key 2 set: positions and keys disagree until the rewrite succeeds.
+    Fixture f;
+    f.file.sections[L"Brand"] = {std::nullopt, StoredPlan{L"二", Lines({{{0, 0}, 1001}})}};
+    const StoredSection gap = f.file.sections[L"Brand"];
+    f.file.failRewrite = true;
+    ChampionInfo* brand = f.Open(L"Brand");
+    ASSERT_TRUE(f.editor.PlansReadOnly().has_value());
+    EXPECT_EQ(f.editor.PlansReadOnly()->rewriteFailure, PlanWriteStatus::WriteFailed);
+    f.editor.SelectSource(PlanSource::MyPlans);
+    EXPECT_EQ(f.editor.Slots(), Lines({{{0, 0}, 1001}})) << "the plans are shown";
+    const int writes = f.file.writes;
+    f.editor.PressSlot(SlotRef{0, 0});
+    EXPECT_EQ(f.editor.PressedItem(), 0);
+    EXPECT_FALSE(f.editor.RemoveItem(SlotRef{0, 0}));
+    EXPECT_FALSE(f.editor.NewPlan().has_value());
+    EXPECT_FALSE(f.editor.Save().has_value());
+    EXPECT_FALSE(f.editor.DeletePlan(0).deleted);
+    EXPECT_EQ(f.editor.Rename(L"新"), PlanWriteStatus::Written);
+    EXPECT_EQ(brand->userPlans[0].name, L"二");
+    EXPECT_EQ(f.file.writes, writes);
+    EXPECT_EQ(f.file.sections[L"Brand"], gap);
+    EXPECT_EQ(f.editor.Apply(), ApplyOutcome::Applied) << "apply writes the game's files, not the plans";
+}
+
+TEST(PlanEditorSecondRound, UndoAndRedoWalkThePlayersEditsAcrossSavesAndTabs) {
+    Fixture f;
+    ChampionInfo* annie = f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    const ItemLines saved0 = annie->userPlans[0].savedLines;
+    EXPECT_FALSE(f.editor.Undo());
+    f.editor.AddItem(3006, 1);  // plan 0: 3006 at (1, 0)
+    f.editor.PressSlot(SlotRef{1, 0});
+    f.editor.BeginPressDrag();
+    f.editor.Drop(SlotRef{0, 0});  // swap with 1001
+    const ItemLines swapped = f.editor.Slots();
+    EXPECT_EQ(f.editor.Save(), PlanWriteStatus::Written);
+    f.editor.SelectTab(1);
+    f.editor.Paste(Lines({{{2, 2}, 3089}}));  // plan 1
+    f.editor.SelectSource(PlanSource::Recommended);
+
+    EXPECT_TRUE(f.editor.Undo()) << "undoes the paste, showing the plan it changed";
+    EXPECT_EQ(f.editor.Source(), PlanSource::MyPlans);
+    EXPECT_EQ(f.editor.ShownTab(), 1);
+    EXPECT_FALSE(annie->userPlans[1].modified);
+    EXPECT_TRUE(f.editor.Undo()) << "undoes the swap: saved since, so modified again";
+    EXPECT_EQ(f.editor.ShownTab(), 0);
+    EXPECT_TRUE(annie->userPlans[0].modified);
+    EXPECT_EQ(f.file.sections[L"Annie"][0]->lines, swapped) << "the file keeps what was saved";
+    EXPECT_TRUE(f.editor.Undo());
+    EXPECT_EQ(annie->userPlans[0].editedLines, saved0);
+    EXPECT_TRUE(annie->userPlans[0].modified) << "the saved lines moved on";
+    EXPECT_FALSE(f.editor.Undo());
+    EXPECT_TRUE(f.editor.Redo());
+    EXPECT_TRUE(f.editor.Redo());
+    EXPECT_EQ(f.editor.Slots(), swapped);
+    EXPECT_FALSE(annie->userPlans[0].modified) << "the lines say it is saved";
+    f.editor.RemoveItem(SlotRef{0, 1});
+    EXPECT_FALSE(f.editor.Redo()) << "a new edit ends the redo";
+    EXPECT_TRUE(f.editor.Revert());
+    EXPECT_TRUE(f.editor.Undo()) << "a revert is undone like an edit";
+    EXPECT_EQ(f.editor.SlotItem(SlotRef{0, 1}), 0);
+
+    f.editor.Leave();
+    f.Open(L"Annie");
+    EXPECT_TRUE(f.editor.CanUndo()) << "the same champion again keeps its history";
+    f.Open(L"Brand");
+    EXPECT_FALSE(f.editor.CanUndo());
+    f.Open(L"Annie");
+    EXPECT_FALSE(f.editor.Undo()) << "another champion opened in between cleared it";
+}
+
+TEST(PlanEditorSecondRound, EditsFromAnotherSourceLandInMyPlansAndCanBeTakenBack) {
+    Fixture f;
+    ChampionInfo* annie = f.Open(L"Annie");
+    f.editor.AddItem(3006, kEveryBlock);
+    const ItemLines edited = annie->userPlans[0].editedLines;
+    f.editor.SelectSource(PlanSource::DefaultBuild);
+    EXPECT_EQ(f.editor.Paste(Lines({{{4, 0}, 3157}})), PasteOutcome::ReplacedUnsavedEdits);
+    EXPECT_EQ(f.editor.Source(), PlanSource::MyPlans);
+    EXPECT_TRUE(f.editor.Undo());
+    EXPECT_EQ(annie->userPlans[0].editedLines, edited) << "the replaced edits come back";
+    f.editor.Revert();
+    f.editor.SelectSource(PlanSource::Recommended);
+    EXPECT_EQ(f.editor.Paste(Lines({{{4, 0}, 3157}})), PasteOutcome::Pasted) << "nothing unsaved was replaced";
+    // A plan deleted since is out of reach; undo goes on with the steps before it.
+    f.editor.SelectTab(1);
+    f.editor.AddItem(3089, kEveryBlock);
+    EXPECT_TRUE(f.editor.DeletePlan(1).deleted);
+    EXPECT_TRUE(f.editor.Undo());
+    EXPECT_EQ(f.editor.ShownTab(), 0);
+    EXPECT_EQ(annie->userPlans[0].editedLines, annie->userPlans[0].savedLines);
 }
 
 // --- Random sessions against what the player expects --------------------------------
@@ -423,7 +632,7 @@ public:
                 break;
             case 1:
                 op = "source";
-                f_.editor.SelectSource(static_cast<PlanSource>(1067 + Pick(3)));
+                f_.editor.SelectSource(static_cast<PlanSource>(Pick(3)));
                 break;
             case 2:
                 op = "tab";
@@ -432,7 +641,7 @@ public:
             case 3: {
                 op = "add";
                 const int32_t item = anyItem();
-                const int command = Chance(5) ? 0 : 32788 + static_cast<int>(Pick(7));
+                const int command = Chance(5) ? kEveryBlock : static_cast<int>(Pick(7)) - 1;
                 edit = true;
                 mayWrite = true;  // a first edit stores plan 1
                 const bool mine = sourceBefore == PlanSource::MyPlans;

@@ -142,11 +142,12 @@ def sync_tree():
 
 def run(command, cwd, timeout=None):
     try:
-        done = subprocess.run(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                              timeout=timeout)
+        # Test output may hold any bytes (a mutated decoder prints what it made).
+        done = subprocess.run(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, encoding="utf-8",
+                              errors="replace", timeout=timeout)
         return done.returncode, done.stdout
     except subprocess.TimeoutExpired as expired:
-        output = expired.stdout if isinstance(expired.stdout, str) else ""
+        output = expired.stdout.decode("utf-8", "replace") if isinstance(expired.stdout, bytes) else ""
         return "timeout", output
 
 

@@ -9,6 +9,7 @@ import sys
 import time
 from collections import Counter
 
+import plan_file
 import plan_page
 import search
 import share
@@ -549,6 +550,7 @@ JOURNEYS = {
     "paste_save_apply": paste_save_apply,
     "scroll_right_after_ready": scroll_right_after_ready,
     "close_during_background_strips": close_during_background_strips,
+    "plan_file_kept_as_the_player_set_it": plan_file.kept_as_the_player_set_it,
 }
 
 

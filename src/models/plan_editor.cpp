@@ -365,34 +365,28 @@ bool PlanEditor::Replay(const HistoryStep& step, bool undoing) {
     return true;
 }
 
-bool PlanEditor::Undo() {
+bool PlanEditor::Walk(std::vector<HistoryStep>& from, std::vector<HistoryStep>& to, bool undoing) {
     if (!champion_ || readOnly_) return false;
     CancelDrag();
     press_.reset();
-    while (!undo_.empty()) {
-        HistoryStep step = std::move(undo_.back());
-        undo_.pop_back();
-        if (Replay(step, true)) {
-            redo_.push_back(std::move(step));
+    // A step whose plans were all deleted since is passed over.
+    while (!from.empty()) {
+        HistoryStep step = std::move(from.back());
+        from.pop_back();
+        if (Replay(step, undoing)) {
+            to.push_back(std::move(step));
             return true;
         }
     }
     return false;
 }
 
+bool PlanEditor::Undo() {
+    return Walk(undo_, redo_, true);
+}
+
 bool PlanEditor::Redo() {
-    if (!champion_ || readOnly_) return false;
-    CancelDrag();
-    press_.reset();
-    while (!redo_.empty()) {
-        HistoryStep step = std::move(redo_.back());
-        redo_.pop_back();
-        if (Replay(step, false)) {
-            undo_.push_back(std::move(step));
-            return true;
-        }
-    }
-    return false;
+    return Walk(redo_, undo_, false);
 }
 
 std::optional<plans::PlanWriteStatus> PlanEditor::NewPlan() {

@@ -265,6 +265,8 @@ private:
     void Record(HistoryStep step);
     // Applies the step's lines (after, or before when undoing) and shows the plan.
     bool Replay(const HistoryStep& step, bool undoing);
+    // Takes steps off `from` until one still finds a plan, replays it and keeps it on `to`.
+    bool Walk(std::vector<HistoryStep>& from, std::vector<HistoryStep>& to, bool undoing);
     int IndexOfPlan(int planId) const;
     // True (and remembered for the window) when the plans are read only.
     bool RefuseReadOnly();

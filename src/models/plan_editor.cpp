@@ -175,7 +175,6 @@ bool PlanEditor::OpenChampion(catalogue::ChampionInfo* champion) {
     if (read == plans::PlanReadStatus::InUse || read == plans::PlanReadStatus::ReadFailed) {
         // Unknown plans are not "no plans": nothing may be written over them, and the
         // next opening reads again. The with-plans mark stays as it was.
-        champion_->userPlans.clear();
         readOnly_ = ReadOnlyPlans{read, std::nullopt};
         return true;
     }

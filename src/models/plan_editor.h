@@ -45,7 +45,8 @@ struct SlotRef {
 class IPlanStorage {
 public:
     virtual ~IPlanStorage() = default;
-    // Replaces the champion's user plans with the stored ones.
+    // Replaces the champion's user plans with the stored ones; when the file could not
+    // be read (InUse, ReadFailed) the list is left empty: the plans are unknown.
     virtual plans::PlanReadStatus LoadPlans(catalogue::ChampionInfo& champion) = 0;
     // Puts the champion's section in normal form (plans in keys 1 to n).
     virtual plans::PlanWriteStatus SaveAllPlans(catalogue::ChampionInfo& champion) = 0;

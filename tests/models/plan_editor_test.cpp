@@ -315,7 +315,7 @@ TEST(PlanEditorSecondRound, TheUnsavedQuestionAndEachAnswer) {
 
 TEST(PlanEditorSecondRound, ADragCutShortPutsItsItemBackBeforeAnythingElse) {
     // Champion select mid-drag asks the question: the lifted item is not an edit.
-    for (int cut = 0; cut < 3; ++cut) {
+    for (int cut = 0; cut < 4; ++cut) {
         SCOPED_TRACE(cut);
         Fixture f;
         ChampionInfo* annie = f.Open(L"Annie");
@@ -326,11 +326,54 @@ TEST(PlanEditorSecondRound, ADragCutShortPutsItsItemBackBeforeAnythingElse) {
         if (cut == 0) EXPECT_FALSE(f.editor.MustAskBeforeLeaving());
         if (cut == 1) f.editor.Leave();
         if (cut == 2) EXPECT_TRUE(f.editor.CancelDrag());
+        if (cut == 3) f.Open(L"Corki");  // the record of the champion left keeps the item
         EXPECT_EQ(f.editor.DraggedItem(), 0);
         EXPECT_FALSE(annie->userPlans[0].modified);
         EXPECT_EQ(annie->userPlans[0].editedLines[0][1], 2003);
         EXPECT_FALSE(f.editor.CanUndo()) << "a drag that never landed leaves no history";
         EXPECT_FALSE(f.editor.Drop(SlotRef{4, 4})) << "and cannot land later";
+    }
+}
+
+TEST(PlanEditorSecondRound, OpeningAChampionEndsThePressAndTheDragOfTheOneBefore) {
+    Fixture f;
+    ChampionInfo* annie = f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    f.editor.PressSlot(SlotRef{0, 0});
+    ASSERT_EQ(f.editor.PressedItem(), 1001);
+    ChampionInfo* corki = f.Open(L"Corki");  // Corki's plan "a" holds 1001 there too
+    f.editor.SelectSource(PlanSource::MyPlans);
+    EXPECT_EQ(f.editor.PressedItem(), 0);
+    EXPECT_FALSE(f.editor.BeginPressDrag());
+    EXPECT_EQ(corki->userPlans[0].editedLines[0][0], 1001);
+
+    ASSERT_TRUE(f.editor.BeginItemDrag(3006));
+    f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    EXPECT_EQ(f.editor.DraggedItem(), 0);
+    EXPECT_FALSE(f.editor.Drop(SlotRef{4, 5}));
+    EXPECT_FALSE(annie->userPlans[0].modified) << "a drag from before lands nowhere";
+}
+
+TEST(PlanEditorSecondRound, ASlotOutsideTheGridHoldsNothingAndTakesNothing) {
+    Fixture f;
+    ChampionInfo* annie = f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    const SlotRef outside[] = {{5, 0}, {0, 6}, {-1, 0}, {0, -1}};
+    for (const SlotRef slot : outside) {
+        EXPECT_EQ(f.editor.SlotItem(slot), 0);
+        EXPECT_FALSE(f.editor.RemoveItem(slot));
+        f.editor.PressSlot(slot);
+        EXPECT_EQ(f.editor.PressedItem(), 0);
+        ASSERT_TRUE(f.editor.BeginItemDrag(3006));
+        f.editor.Drop(slot);
+        EXPECT_FALSE(annie->userPlans[0].modified) << "dropped outside: nothing placed";
+        f.editor.PressSlot(SlotRef{0, 0});
+        ASSERT_TRUE(f.editor.BeginPressDrag());
+        f.editor.Drop(slot);
+        EXPECT_EQ(annie->userPlans[0].editedLines[0][0], 0) << "lifted and dropped off the grid: taken out";
+        f.editor.Undo();
+        ASSERT_EQ(annie->userPlans[0].editedLines[0][0], 1001);
     }
 }
 

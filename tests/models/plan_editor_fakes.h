@@ -42,7 +42,8 @@ class FakePlanFile : public IPlanStorage {
 public:
     std::map<std::wstring, StoredSection> sections;
     bool failWrites = false;
-    bool failRewrite = false;
+    // What the rewrite into normal form answers when writes do not fail.
+    PlanWriteStatus rewriteAnswer = PlanWriteStatus::Written;
     plans::PlanReadStatus readStatus = plans::PlanReadStatus::Read;
     int writes = 0;
 
@@ -59,7 +60,8 @@ public:
         return plans::PlanReadStatus::Read;
     }
     PlanWriteStatus SaveAllPlans(ChampionInfo& champion) override {
-        if (!Writable() || failRewrite) return PlanWriteStatus::WriteFailed;
+        if (!Writable()) return PlanWriteStatus::WriteFailed;
+        if (rewriteAnswer != PlanWriteStatus::Written) return rewriteAnswer;
         StoredSection section{};
         for (size_t i = 0; i < champion.userPlans.size(); ++i)
             section[i] = StoredPlan{champion.userPlans[i].name, champion.userPlans[i].savedLines};

@@ -412,7 +412,7 @@ TEST(PlanEditorSecondRound, ASectionThatCouldNotBeRewrittenIsReadOnly) {
     Fixture f;
     f.file.sections[L"Brand"] = {std::nullopt, StoredPlan{L"二", Lines({{{0, 0}, 1001}})}};
     const StoredSection gap = f.file.sections[L"Brand"];
-    f.file.failRewrite = true;
+    f.file.rewriteAnswer = PlanWriteStatus::WriteFailed;
     ChampionInfo* brand = f.Open(L"Brand");
     ASSERT_TRUE(f.editor.PlansReadOnly().has_value());
     EXPECT_EQ(f.editor.PlansReadOnly()->rewriteFailure, PlanWriteStatus::WriteFailed);
@@ -430,6 +430,13 @@ TEST(PlanEditorSecondRound, ASectionThatCouldNotBeRewrittenIsReadOnly) {
     EXPECT_EQ(f.file.writes, writes);
     EXPECT_EQ(f.file.sections[L"Brand"], gap);
     EXPECT_EQ(f.editor.Apply(), ApplyOutcome::Applied) << "apply writes the game's files, not the plans";
+
+    // Without a host directory there is no file whose keys could disagree: editable.
+    f.file.rewriteAnswer = PlanWriteStatus::HostDirectoryUnknown;
+    f.Open(L"Brand");
+    EXPECT_FALSE(f.editor.PlansReadOnly().has_value());
+    EXPECT_TRUE(f.editor.AddItem(3006, kEveryBlock));
+    EXPECT_TRUE(brand->userPlans[0].modified);
 }
 
 TEST(PlanEditorSecondRound, UndoAndRedoWalkThePlayersEditsAcrossSavesAndTabs) {

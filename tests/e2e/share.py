@@ -6,6 +6,7 @@ import os
 
 import plan_page
 import search
+import todays_game
 
 from e2e_session import JourneyFailed, item_ids, windows_path
 
@@ -79,14 +80,13 @@ def paste_save_apply(session, shows_portrait_of, with_items, stored_plan):
     check(stored_plan(session, champion) == plan_page.plan_value("方案 1", lines),
           f"the plan file holds {stored_plan(session, champion)!r}")
 
-    before = plan_page.popups(session)
-    session.click(plan_page.APPLY_BUTTON)
-    box = plan_page.wait_for_message_box(session, before, "the applied message")
-    plan_page.answer(session, box, "ok")
-    expected = plan_page.item_set_text(champion, lines)
-    item_set = os.path.join(plan_page.recommended_folder(session, champion), f"{champion}.json")
-    check(open(item_set, "rb").read() == expected.encode("ascii"), f"{item_set} holds {open(item_set, 'rb').read()!r}")
+    planted = todays_game.plant_players_sets(session, champion)
+    todays_game.apply(session, "applied-message")
+    expected = todays_game.check_applied(session, champion, "方案 1", lines)
+    todays_game.check_players_sets(planted, "apply")
 
+    # Today's document: what the client's import and the web editors read.
     ctrl(session, "c")
     session.wait_until(lambda: session.ask("clipboard").get("text") == expected,
                        "Ctrl+C putting the applied item set on the clipboard", 20)
+    todays_game.restore(session, champion, planted)

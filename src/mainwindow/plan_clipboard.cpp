@@ -1,6 +1,6 @@
-// Copying the shown build to the clipboard as today's item-set JSON, and pasting
-// one (today's or the older shape) into my plans: by Ctrl+C and Ctrl+V on the plan page, and by the menu of the
-// plan tabs and the slot area.
+// Copying the shown build to the clipboard as today's item-set JSON, and pasting one
+// (today's or the older shape) into my plans: by Ctrl+C and Ctrl+V on the plan page,
+// and by the menu of the plan tabs and the slot area.
 #include <string>
 
 #include "catalogue/text_conversion.h"
@@ -19,6 +19,15 @@ namespace mainwindow {
 namespace {
 
 enum MenuCommand : UINT { kCopyCommand = 1, kPasteCommand = 2 };
+
+// The titles the copy gives the lines' blocks, so a copied plan pastes back onto the
+// same lines although the copy leaves empty lines out.
+gamefiles::LineTitles PlanLineTitles() {
+    const gamefiles::ItemSetNames names = PlanItemSetNames(std::wstring());
+    gamefiles::LineTitles titles;
+    for (size_t n = 0; n < titles.size(); ++n) titles[n] = gamefiles::WideToUtf8(names.blockTitles[n]);
+    return titles;
+}
 
 bool InPlanArea(int id) {
     int row = 0, column = 0;

@@ -75,12 +75,12 @@ TEST(CurrentItemSetText, HasNoByteOrderMarkAndReadsBackAsThePlan) {
     const ItemLines lines{{{1001, 2003, 2003, 0, 0, 0}, {3006}, {}, {}, {2003}}};
     const std::string text = gamefiles::BuildCurrentItemSetText(Names(L"\u65B9\u6848"), lines, 1);
     EXPECT_NE(text.rfind("{", 0), std::string::npos) << "starts with the document, no byte-order mark";
-    const gamefiles::PastedBuild back = gamefiles::ReadPastedItemSet(text, [](int32_t) { return true; });
+    const gamefiles::LineTitles titles = {"Start", "Core", "Attack", "Defence", "Potions"};
+    const gamefiles::PastedBuild back = gamefiles::ReadPastedItemSet(
+        text, [](int32_t) { return true; }, titles);
     EXPECT_EQ(back.refusal, gamefiles::PasteRefusal::None);
     EXPECT_EQ(back.taken, 5);
-    // Filled lines come back in order; the empty ones between them close up.
-    const ItemLines expected{{{1001, 2003, 2003, 0, 0, 0}, {3006}, {2003}, {}, {}}};
-    EXPECT_EQ(back.lines, expected);
+    EXPECT_EQ(back.lines, lines) << "each block back onto its line, the empty ones between them kept";
 }
 
 }  // namespace

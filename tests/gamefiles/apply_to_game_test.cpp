@@ -10,6 +10,7 @@
 
 #include "gamefiles/current_item_set_json.h"
 #include "gamefiles/file_tree.h"
+#include "gamefiles/held_file.h"
 #include "gamefiles/item_set_json.h"
 #include "plans/item_lines.h"
 #include "test_support/recording_message_box.h"
@@ -75,6 +76,16 @@ protected:
                 break;
         }
         return L"";
+    }
+
+    // While another program holds the file, apply and restore both name it.
+    void ExpectNamedWhileHeld(const std::wstring& path) {
+        gamefiles_test::HeldFile held(path);
+        ASSERT_TRUE(held.IsHeld()) << path.c_str();
+        Apply(gamefiles::kViewUserPlans);
+        EXPECT_EQ(LastText(), L"未能写入以下文件，没有应用到游戏：\n" + path);
+        Apply(kViewDefaultBuild);
+        EXPECT_EQ(LastText(), L"未能删除以下文件，没有完全还原到游戏默认：\n" + path);
     }
 
     void FillRecommendedWithEveryName() {
@@ -156,17 +167,7 @@ TEST_F(ApplyToGameTest, AnUnknownGamePathIsToldAndTouchesNothing) {
 
 TEST_F(ApplyToGameTest, FilesThatCannotBeWrittenOrDeletedAreNamed) {
     FillRecommendedWithEveryName();
-    const std::wstring copy = recommended_ + L"KelvoAnnie.json";
-    {
-        HANDLE held = ::CreateFileW(copy.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(held, INVALID_HANDLE_VALUE);
-        Apply(gamefiles::kViewUserPlans);
-        EXPECT_EQ(LastText(), L"未能写入以下文件，没有应用到游戏：\n" + copy);
-        Apply(kViewDefaultBuild);
-        EXPECT_EQ(LastText(), L"未能删除以下文件，没有完全还原到游戏默认：\n" + copy);
-        ::CloseHandle(held);
-    }
+    ExpectNamedWhileHeld(recommended_ + L"KelvoAnnie.json");
     // Every other name was still deleted.
     EXPECT_EQ(ListTree(recommended_), (std::vector<std::wstring>{L"KelvoAnnie.json", L"Other.json"}));
 }
@@ -285,16 +286,7 @@ TEST_F(ApplyToGameTest, TodaysFileThatCannotBeWrittenOrDeletedIsNamed) {
     const std::wstring current = game_ + L"Config\\Champions\\Annie\\Recommended\\RecItem_Annie.json";
     const std::string written = ReadFileBytes(current);
     shown_[1][0] = 3006;
-    {
-        HANDLE held = ::CreateFileW(current.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(held, INVALID_HANDLE_VALUE);
-        Apply(gamefiles::kViewUserPlans);
-        EXPECT_EQ(LastText(), L"未能写入以下文件，没有应用到游戏：\n" + current);
-        Apply(kViewDefaultBuild);
-        EXPECT_EQ(LastText(), L"未能删除以下文件，没有完全还原到游戏默认：\n" + current);
-        ::CloseHandle(held);
-    }
+    ExpectNamedWhileHeld(current);
     EXPECT_EQ(ReadFileBytes(current), written) << "the file the game reads stays whole";
     EXPECT_FALSE(FileExists(recommended_ + L"Annie.json")) << "the old files were still restored";
 }

@@ -55,7 +55,7 @@ void CDlgRedefineItem::PasteIntoPlan() {
         return;
     }
     const gamefiles::PastedBuild build = gamefiles::ReadPastedItemSet(
-        gamefiles::WideToUtf8(*text), [this](int32_t id) { return FindItem(id) != nullptr; });
+        gamefiles::WideToUtf8(*text), [this](int32_t id) { return FindItem(id) != nullptr; }, PlanLineTitles());
     if (build.refusal == gamefiles::PasteRefusal::None) {
         planEditor_.Paste(build.lines);
         ShowPlanEditor();

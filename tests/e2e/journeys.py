@@ -529,7 +529,7 @@ def paste_save_apply(session):
 
 
 def apply_on_todays_shop(session):
-    todays_game.apply_on_todays_shop(session, with_items)
+    todays_game.apply_on_todays_shop(session, with_items, stored_plan)
     close_by_button(session)
 
 

@@ -16,14 +16,6 @@ def check(condition, message):
         raise JourneyFailed(message)
 
 
-def ctrl(session, letter):
-    """Ctrl goes down first, as under a hand (a single burst can lose it)."""
-    search.rest(session, "plans")
-    session.xdotool("keydown", "ctrl")
-    session.xdotool("key", letter)
-    session.xdotool("keyup", "ctrl")
-
-
 def client_export(ids):
     """An item set as the game client exports one: pretty, CR LF, ids as strings,
     counts, members this program does not use, and one id no catalogue knows."""
@@ -65,7 +57,7 @@ def paste_save_apply(session, shows_portrait_of, with_items, stored_plan):
         file.write(client_export(ids))
     check(session.ask(f"clipboard-set {windows_path(path)}").get("set"), "the probe could not set the clipboard")
     before = plan_page.popups(session)
-    ctrl(session, "v")
+    search.ctrl(session, "v")
     box = plan_page.wait_for_message_box(session, before, "the pasted notice")
     session.screenshot("pasted-notice")
     plan_page.answer(session, box, "ok")
@@ -86,7 +78,7 @@ def paste_save_apply(session, shows_portrait_of, with_items, stored_plan):
     todays_game.check_players_sets(planted, "apply")
 
     # Today's document: what the client's import and the web editors read.
-    ctrl(session, "c")
+    search.ctrl(session, "c")
     session.wait_until(lambda: session.ask("clipboard").get("text") == expected,
                        "Ctrl+C putting the applied item set on the clipboard", 20)
     todays_game.restore(session, champion, planted)

@@ -97,9 +97,11 @@ def drop_found_item(session, query, item, row, position):
     return item
 
 
-def apply_on_todays_shop(session, with_items):
+def apply_on_todays_shop(session, with_items, stored_plan):
     """On the current edition: Annie's first plan made by dragging two items only
-    today's shop sells and the first item of the grid, applied and restored."""
+    today's shop sells and the first item of the grid, with its second line left
+    empty; applied, copied with Ctrl+C and pasted back with Ctrl+V onto the same
+    lines (the copy leaves the empty line out), saved, and restored."""
     champion = "Annie"
     planted = plant_players_sets(session, champion)
     session.start_host()
@@ -108,12 +110,26 @@ def apply_on_todays_shop(session, with_items):
     open_annie(session)
     session.click(plan_page.MY_PLANS_SOURCE)
     first = drop_found_item(session, "tunneler", 2021, 0, 0)
-    second = drop_found_item(session, "cull", 1083, 1, 0)
-    third = plan_page.drop_item(session, 0, 1, 1)
+    second = drop_found_item(session, "cull", 1083, 2, 0)
+    third = plan_page.drop_item(session, 0, 2, 1)
     session.park_pointer()
     session.screenshot("todays-items")
-    lines = with_items({(0, 0): first, (1, 0): second, (1, 1): third})
+    lines = with_items({(0, 0): first, (2, 0): second, (2, 1): third})
     apply(session, "applied-message")
-    check_applied(session, champion, "方案 1", lines)
+    expected = check_applied(session, champion, "方案 1", lines)
     check_players_sets(planted, "apply")
+
+    search.ctrl(session, "c")
+    session.wait_until(lambda: session.ask("clipboard").get("text") == expected,
+                       "Ctrl+C putting today's item set on the clipboard", 20)
+    before = plan_page.popups(session)
+    search.ctrl(session, "v")
+    box = plan_page.wait_for_message_box(session, before, "the pasted notice")
+    plan_page.answer(session, box, "ok")
+    before = plan_page.popups(session)
+    session.click(plan_page.SAVE_BUTTON)
+    box = plan_page.wait_for_message_box(session, before, "the saved-plan message")
+    plan_page.answer(session, box, "ok")
+    check(stored_plan(session, champion) == plan_page.plan_value("方案 1", lines),
+          f"the copy pasted back as {stored_plan(session, champion)!r}")
     restore(session, champion, planted)

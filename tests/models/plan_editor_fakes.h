@@ -97,11 +97,13 @@ private:
 class FakeGameFiles : public IGameFiles {
 public:
     std::optional<ItemLines> applied;
+    std::wstring appliedTitle;
     int restores = 0;
     int calls = 0;
-    void Apply(const ChampionInfo&, const ItemLines& lines) override {
+    void Apply(const ChampionInfo&, const ItemLines& lines, const std::wstring& title) override {
         ++calls;
         applied = lines;
+        appliedTitle = title;
     }
     void Restore(const ChampionInfo&) override {
         ++calls;
@@ -144,6 +146,7 @@ struct Fixture {
     void Add(const std::wstring& key, const BuildPlan& defaultBuild, std::vector<BuildPlan> recommended) {
         auto champion = std::make_unique<ChampionInfo>();
         champion->Key = key;
+        champion->Name = key + L" name";
         champion->defaultBuild = defaultBuild;
         champion->recommendedBuilds = std::move(recommended);
         champions[key] = std::move(champion);

@@ -255,6 +255,28 @@ TEST(PlanEditor, APasteIsAnEditOfMyPlans) {
     EXPECT_FALSE(f.editor.ShownPlanModified()) << "pasting what is saved changes nothing";
 }
 
+// An item set carries the shown plan's name as its tab shows it, without the mark of
+// unsaved edits; builds that are not the player's carry the champion's name.
+TEST(PlanEditor, AnAppliedOrCopiedSetIsTitledAsThePlayerSeesIt) {
+    Fixture f;
+    f.Open(L"Brand");
+    EXPECT_EQ(f.editor.ItemSetTitle(), L"Brand name") << "the default build";
+    f.editor.SelectSource(PlanSource::Recommended);
+    f.editor.SelectTab(1);
+    EXPECT_EQ(f.editor.ItemSetTitle(), L"Brand name");
+    f.editor.Apply();
+    EXPECT_EQ(f.game.appliedTitle, L"Brand name");
+
+    f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    f.editor.SelectTab(1);
+    f.editor.AddItem(3006, kEveryBlock);
+    ASSERT_EQ(f.editor.Tabs()[1].text, L"后期*");
+    EXPECT_EQ(f.editor.ItemSetTitle(), L"后期");
+    f.editor.Apply();
+    EXPECT_EQ(f.game.appliedTitle, L"后期");
+}
+
 // --- The second round: nothing lost, nothing resurrected --------------------------
 
 TEST(PlanEditorSecondRound, APasteWithoutAKnownItemIsRefusedAndChangesNothing) {

@@ -377,6 +377,39 @@ TEST(PlanEditorSecondRound, OpeningAChampionEndsThePressAndTheDragOfTheOneBefore
     EXPECT_FALSE(annie->userPlans[0].modified) << "a drag from before lands nowhere";
 }
 
+TEST(PlanEditorSecondRound, OpeningMarksWhetherTheChampionHasPlansAndNothingWorksWithoutOne) {
+    Fixture f;
+    ChampionInfo* annie = f.champions[L"Annie"].get();
+    ChampionInfo* brand = f.champions[L"Brand"].get();
+    annie->hasPlans = 0;
+    brand->hasPlans = 1;
+    f.Open(L"Annie");
+    EXPECT_EQ(annie->hasPlans, 1);
+    f.Open(L"Brand");
+    EXPECT_EQ(brand->hasPlans, 0);
+
+    f.editor.OpenChampion(nullptr);
+    EXPECT_FALSE(f.editor.SelectSource(PlanSource::MyPlans));
+    EXPECT_EQ(f.editor.Source(), PlanSource::DefaultBuild);
+    EXPECT_FALSE(f.editor.AddItem(3006, kEveryBlock));
+    EXPECT_EQ(f.editor.Paste(Lines({{{0, 0}, 3006}})), PasteOutcome::NoChampion);
+    EXPECT_EQ(f.editor.Apply(), ApplyOutcome::NoChampion);
+    EXPECT_FALSE(f.editor.MustAskBeforeLeaving());
+}
+
+TEST(PlanEditorSecondRound, AnUnknownIdLeavesThePlanWithAnyMoveOfItsItems) {
+    Fixture f;
+    ChampionInfo* annie = f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    f.editor.SelectTab(1);  // 3031 at (1, 0), an unknown id at (1, 1)
+    f.editor.PressSlot(SlotRef{1, 0});
+    ASSERT_TRUE(f.editor.BeginPressDrag());
+    f.editor.Drop(SlotRef{2, 0});
+    EXPECT_EQ(annie->userPlans[1].editedLines, Lines({{{2, 0}, 3031}}));
+    ASSERT_EQ(f.editor.Save(), PlanWriteStatus::Written);
+    EXPECT_EQ(f.file.sections[L"Annie"][1]->lines, Lines({{{2, 0}, 3031}})) << "saved as 0";
+}
+
 TEST(PlanEditorSecondRound, ASlotOutsideTheGridHoldsNothingAndTakesNothing) {
     Fixture f;
     ChampionInfo* annie = f.Open(L"Annie");

@@ -397,6 +397,23 @@ TEST(PlanEditorSecondRound, OpeningMarksWhetherTheChampionHasPlansAndNothingWork
     EXPECT_FALSE(f.editor.MustAskBeforeLeaving());
 }
 
+TEST(PlanEditorSecondRound, ANewPlanMarksTheChampionAndADragFromTheGridEndsThePress) {
+    Fixture f;
+    ChampionInfo* brand = f.Open(L"Brand");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    ASSERT_EQ(brand->hasPlans, 0);
+    ASSERT_EQ(f.editor.NewPlan(), PlanWriteStatus::Written);
+    EXPECT_EQ(brand->hasPlans, 1) << "listed under the champions with plans at once";
+
+    f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    f.editor.PressSlot(SlotRef{0, 0});
+    ASSERT_TRUE(f.editor.BeginItemDrag(3006));
+    f.editor.Drop(SlotRef{4, 5});
+    EXPECT_EQ(f.editor.PressedItem(), 0) << "the press before the grid drag is over";
+    EXPECT_FALSE(f.editor.BeginPressDrag());
+}
+
 TEST(PlanEditorSecondRound, AnUnknownIdLeavesThePlanWithAnyMoveOfItsItems) {
     Fixture f;
     ChampionInfo* annie = f.Open(L"Annie");

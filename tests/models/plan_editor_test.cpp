@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -412,6 +413,54 @@ TEST(PlanEditorSecondRound, ANewPlanMarksTheChampionAndADragFromTheGridEndsThePr
     f.editor.Drop(SlotRef{4, 5});
     EXPECT_EQ(f.editor.PressedItem(), 0) << "the press before the grid drag is over";
     EXPECT_FALSE(f.editor.BeginPressDrag());
+}
+
+TEST(PlanEditorSecondRound, LeavingEndsThePressAndMarksWhetherThePlansAreThere) {
+    Fixture f;
+    ChampionInfo* brand = f.Open(L"Brand");
+    f.editor.AddItem(3006, kEveryBlock);  // makes plan 1
+    f.editor.PressSlot(SlotRef{0, 0});
+    ASSERT_EQ(f.editor.PressedItem(), 3006);
+    f.editor.Leave();
+    EXPECT_EQ(f.editor.PressedItem(), 0);
+    EXPECT_EQ(brand->hasPlans, 1);
+}
+
+TEST(PlanEditorSecondRound, SavingTellsTheFirstRefusalAndSavesNothingUnmodified) {
+    Fixture f;
+    f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    const int writes = f.file.writes;
+    EXPECT_FALSE(f.editor.Save().has_value()) << "nothing to save";
+    EXPECT_EQ(f.file.writes, writes);
+    f.editor.AddItem(3006, kEveryBlock);
+    f.editor.SelectTab(1);
+    f.editor.AddItem(3006, kEveryBlock);
+    f.file.refusedPositions = {{0, PlanWriteStatus::DiskFull}, {1, PlanWriteStatus::TooLong}};
+    EXPECT_EQ(f.editor.AnswerUnsavedQuestion(UnsavedAnswer::Save).failedSave, PlanWriteStatus::DiskFull);
+}
+
+TEST(PlanEditorSecondRound, EveryWriteRefusedForReadOnlyPlansIsReported) {
+    Fixture f;
+    f.file.rewriteAnswer = PlanWriteStatus::WriteFailed;
+    f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    const std::function<void()> refused[] = {
+        [&] { f.editor.NewPlan(); },
+        [&] { f.editor.Save(); },
+        [&] { f.editor.DeletePlan(0); },
+        [&] { f.editor.Rename(L"新"); },
+        [&] { f.editor.AddItem(3006, kEveryBlock); },
+        [&] {
+            f.editor.Paste(Lines({{{0, 0}, 3006}}));
+        },
+        [&] { f.editor.BeginItemDrag(3006); },
+    };
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        refused[i]();
+        EXPECT_TRUE(f.editor.TakeReadOnlyRefusal()) << i;
+        EXPECT_FALSE(f.editor.TakeReadOnlyRefusal()) << "told once " << i;
+    }
 }
 
 TEST(PlanEditorSecondRound, AnUnknownIdLeavesThePlanWithAnyMoveOfItsItems) {

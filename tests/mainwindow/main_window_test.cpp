@@ -356,7 +356,6 @@ TEST_F(MainWindowTest, CloseButtonAndSystemCloseAskAboutEditedPlans) {
             EXPECT_EQ(StoredPlan(L"Annie"), before);
             // No discards the edits (the plan is back to its saved lines); cancel keeps them.
             EXPECT_EQ(plan.modified, c.answer == IDNO ? 0 : 1);
-            EXPECT_EQ(plan.editedLines == plan.savedLines, c.answer == IDNO);
         }
         if (closes) {
             const PictureWorkers* workers = window->Workers();

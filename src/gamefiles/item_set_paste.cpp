@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gamefiles {
 namespace {
@@ -66,9 +67,31 @@ int AddCapped(int total, Json::Int64 more) {
                                                            : total + static_cast<int>(more);
 }
 
+// The line of each block: by title when every block names a different line by its
+// title, else in order (block n onto line n, none from the sixth on).
+std::vector<Json::ArrayIndex> LinesOfBlocks(const Json::Value& blocks, const LineTitles& lineTitles) {
+    std::vector<Json::ArrayIndex> inOrder(blocks.size());
+    for (Json::ArrayIndex n = 0; n < blocks.size(); ++n) inOrder[n] = n;
+    if (blocks.size() > lineTitles.size()) return inOrder;
+    std::vector<Json::ArrayIndex> byTitle;
+    std::array<bool, plans::kLineCount> taken{};
+    for (const Json::Value& block : blocks) {
+        const Json::Value& type = block.isObject() ? block["type"] : Json::Value::nullSingleton();
+        if (!type.isString()) return inOrder;
+        const auto title = std::find(lineTitles.begin(), lineTitles.end(), type.asString());
+        if (title == lineTitles.end() || title->empty()) return inOrder;
+        const size_t line = static_cast<size_t>(title - lineTitles.begin());
+        if (taken[line]) return inOrder;
+        taken[line] = true;
+        byTitle.push_back(static_cast<Json::ArrayIndex>(line));
+    }
+    return byTitle;
+}
+
 }  // namespace
 
-PastedBuild ReadPastedItemSet(std::string_view text, const std::function<bool(int32_t)>& isKnownItem) {
+PastedBuild ReadPastedItemSet(std::string_view text, const std::function<bool(int32_t)>& isKnownItem,
+                              const LineTitles& lineTitles) {
     PastedBuild build;
     if (text.size() > kMaxPastedItemSetBytes) {
         build.refusal = PasteRefusal::TooLarge;
@@ -85,10 +108,12 @@ PastedBuild ReadPastedItemSet(std::string_view text, const std::function<bool(in
         build.refusal = PasteRefusal::NotAnItemSet;
         return build;
     }
+    const std::vector<Json::ArrayIndex> lineOf = LinesOfBlocks(blocks, lineTitles);
     for (Json::ArrayIndex n = 0; n < blocks.size(); ++n) {
         const Json::Value& block = blocks[n];
         if (!block.isObject() || !block["items"].isArray()) continue;
-        const bool onALine = n < static_cast<Json::ArrayIndex>(plans::kLineCount);
+        const Json::ArrayIndex line = lineOf[n];
+        const bool onALine = line < static_cast<Json::ArrayIndex>(plans::kLineCount);
         int filled = 0;
         for (const Json::Value& item : block["items"]) {
             const int32_t id = ItemId(item);
@@ -98,7 +123,7 @@ PastedBuild ReadPastedItemSet(std::string_view text, const std::function<bool(in
             }
             const Json::Int64 copies = Copies(item);
             const Json::Int64 placed = onALine ? std::min<Json::Int64>(copies, plans::kSlotsPerLine - filled) : 0;
-            for (Json::Int64 copy = 0; copy < placed; ++copy) build.lines[n][static_cast<size_t>(filled++)] = id;
+            for (Json::Int64 copy = 0; copy < placed; ++copy) build.lines[line][static_cast<size_t>(filled++)] = id;
             build.taken += static_cast<int>(placed);
             build.leftOver = AddCapped(build.leftOver, copies - placed);
         }

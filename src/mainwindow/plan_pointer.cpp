@@ -86,9 +86,11 @@ void CDlgRedefineItem::PressOnPlanPage(POINT client) {
     CUIControl* control = VisibleControlAt(client);
     const int id = control ? control->GetID() : 0;
     // A press on the page takes the keyboard from a search field, as a click beside
-    // a text field does anywhere: Ctrl+C and Ctrl+V then mean the plan again. The
-    // field's own frame and clear mark are part of the field and leave it the keyboard.
-    if (IsSearchField(::GetFocus()) && !IsSearchFieldPart(id)) ::SetFocus(Handle());
+    // a text field does anywhere: Ctrl+C, Ctrl+V and Ctrl+Z then mean the plan again.
+    // The field's own frame and clear mark are part of the field and leave it the
+    // keyboard. A keyboard that went nowhere (its window was hidden) comes back here.
+    const HWND focus = ::GetFocus();
+    if (!focus || (IsSearchField(focus) && !IsSearchFieldPart(id))) ::SetFocus(Handle());
     // Every press replaces the last one, so a drag always carries what was pressed.
     if (IsSlotLabel(id))
         planEditor_.PressSlot(SlotOf(id));

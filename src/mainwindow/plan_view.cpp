@@ -23,11 +23,24 @@ int32_t SlotAt(const catalogue::ItemLines& slots, int row, int position) {
     return slots[static_cast<size_t>(row)][static_cast<size_t>(position)];
 }
 
+// The source tab that shows the source.
+int SourceTabOf(PlanSource source) {
+    switch (source) {
+        case PlanSource::DefaultBuild:
+            return kDefaultBuildSource;
+        case PlanSource::Recommended:
+            return kRecommendedSource;
+        case PlanSource::MyPlans:
+            break;
+    }
+    return kMyPlansSource;
+}
+
 }  // namespace
 
 void CDlgRedefineItem::ShowPlanEditor() {
     if (!planEditor_.Champion()) return;
-    const int source = static_cast<int>(planEditor_.Source());
+    const int source = SourceTabOf(planEditor_.Source());
     for (int id = kDefaultBuildSource; id <= kMyPlansSource; ++id) SetChecked(id, id == source);
     ShowPlanTabs();
     if (CUIControl* newPlan = ControlById(kNewPlanButton)) newPlan->SetVisible(planEditor_.CanAddPlan());

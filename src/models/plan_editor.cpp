@@ -115,6 +115,13 @@ bool PlanEditor::CanApply() const {
     return ShownPlan() != nullptr;
 }
 
+std::wstring PlanEditor::ItemSetTitle() const {
+    if (!champion_) return std::wstring();
+    if (source_ != PlanSource::MyPlans) return champion_->Name;
+    const BuildPlan* plan = ShownPlan();
+    return plan ? plan->name : champion_->Name;
+}
+
 bool PlanEditor::HasUnsavedPlans() const {
     if (!champion_) return false;
     return std::any_of(champion_->userPlans.begin(), champion_->userPlans.end(),
@@ -175,7 +182,6 @@ bool PlanEditor::OpenChampion(catalogue::ChampionInfo* champion) {
     if (read == plans::PlanReadStatus::InUse || read == plans::PlanReadStatus::ReadFailed) {
         // Unknown plans are not "no plans": nothing may be written over them, and the
         // next opening reads again. The with-plans mark stays as it was.
-        champion_->userPlans.clear();
         readOnly_ = ReadOnlyPlans{read, std::nullopt};
         return true;
     }
@@ -365,34 +371,28 @@ bool PlanEditor::Replay(const HistoryStep& step, bool undoing) {
     return true;
 }
 
-bool PlanEditor::Undo() {
+bool PlanEditor::Walk(std::vector<HistoryStep>& from, std::vector<HistoryStep>& to, bool undoing) {
     if (!champion_ || readOnly_) return false;
     CancelDrag();
     press_.reset();
-    while (!undo_.empty()) {
-        HistoryStep step = std::move(undo_.back());
-        undo_.pop_back();
-        if (Replay(step, true)) {
-            redo_.push_back(std::move(step));
+    // A step whose plans were all deleted since is passed over.
+    while (!from.empty()) {
+        HistoryStep step = std::move(from.back());
+        from.pop_back();
+        if (Replay(step, undoing)) {
+            to.push_back(std::move(step));
             return true;
         }
     }
     return false;
 }
 
+bool PlanEditor::Undo() {
+    return Walk(undo_, redo_, true);
+}
+
 bool PlanEditor::Redo() {
-    if (!champion_ || readOnly_) return false;
-    CancelDrag();
-    press_.reset();
-    while (!redo_.empty()) {
-        HistoryStep step = std::move(redo_.back());
-        redo_.pop_back();
-        if (Replay(step, false)) {
-            undo_.push_back(std::move(step));
-            return true;
-        }
-    }
-    return false;
+    return Walk(redo_, undo_, false);
 }
 
 std::optional<plans::PlanWriteStatus> PlanEditor::NewPlan() {
@@ -469,7 +469,7 @@ ApplyOutcome PlanEditor::Apply() {
         return ApplyOutcome::Restored;
     }
     if (!ShownPlan()) return ApplyOutcome::NothingToApply;
-    gameFiles_.Apply(*champion_, Slots());
+    gameFiles_.Apply(*champion_, Slots(), ItemSetTitle());
     return ApplyOutcome::Applied;
 }
 

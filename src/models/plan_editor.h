@@ -45,7 +45,8 @@ struct SlotRef {
 class IPlanStorage {
 public:
     virtual ~IPlanStorage() = default;
-    // Replaces the champion's user plans with the stored ones.
+    // Replaces the champion's user plans with the stored ones; when the file could not
+    // be read (InUse, ReadFailed) the list is left empty: the plans are unknown.
     virtual plans::PlanReadStatus LoadPlans(catalogue::ChampionInfo& champion) = 0;
     // Puts the champion's section in normal form (plans in keys 1 to n).
     virtual plans::PlanWriteStatus SaveAllPlans(catalogue::ChampionInfo& champion) = 0;
@@ -60,8 +61,9 @@ public:
 class IGameFiles {
 public:
     virtual ~IGameFiles() = default;
-    // Writes the lines (0: empty slot) as the champion's item set.
-    virtual void Apply(const catalogue::ChampionInfo& champion, const catalogue::ItemLines& lines) = 0;
+    // Writes the lines (0: empty slot) as the champion's item set, titled title.
+    virtual void Apply(const catalogue::ChampionInfo& champion, const catalogue::ItemLines& lines,
+                       const std::wstring& title) = 0;
     // Puts the champion back to the game's own default.
     virtual void Restore(const catalogue::ChampionInfo& champion) = 0;
 };
@@ -133,6 +135,9 @@ public:
     bool ShowsReadOnlyHint() const { return champion_ && source_ != PlanSource::MyPlans; }
     // Whether the apply button has something to write or restore.
     bool CanApply() const;
+    // The title an item set of the shown build carries: the shown plan's name on my
+    // plans (as its tab shows it, without the unsaved mark), else the champion's name.
+    std::wstring ItemSetTitle() const;
     bool HasUnsavedPlans() const;
     // The names of the plans with unsaved edits, in tab order.
     std::vector<std::wstring> UnsavedPlanNames() const;
@@ -265,6 +270,8 @@ private:
     void Record(HistoryStep step);
     // Applies the step's lines (after, or before when undoing) and shows the plan.
     bool Replay(const HistoryStep& step, bool undoing);
+    // Takes steps off `from` until one still finds a plan, replays it and keeps it on `to`.
+    bool Walk(std::vector<HistoryStep>& from, std::vector<HistoryStep>& to, bool undoing);
     int IndexOfPlan(int planId) const;
     // True (and remembered for the window) when the plans are read only.
     bool RefuseReadOnly();

@@ -93,6 +93,9 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductVersion" "${VERSION}"
 !define SYNCHRONIZE 0x00100000
 !define WAIT_FOR_CLOSE_MS 30000
 !define POLL_MS 250
+!define FILE_MAP_READ 4
+!define HOST_RECORD "Ombrix-LOL IPC"
+!define TOOL_WINDOW_OFFSET 524
 
 !macro CLOSE_RUNNING_PROGRAM un
 Function ${un}OpenProcessOf
@@ -115,6 +118,28 @@ Function ${un}HasEnded
   ${EndIf}
 FunctionEnd
 
+Function ${un}FindToolWindow
+  ; -> $R1: the tool's main window as the tool publishes it for its host (the shared
+  ; record "Ombrix-LOL IPC", a 32-bit handle at offset 524), or 0
+  StrCpy $R1 0
+  System::Call 'kernel32::OpenFileMappingW(i ${FILE_MAP_READ}, i 0, w "${HOST_RECORD}") p .r0'
+  ${If} $0 != 0
+    System::Call 'kernel32::MapViewOfFile(p r0, i ${FILE_MAP_READ}, i 0, i 0, p 0) p .r1'
+    ${If} $1 != 0
+      IntPtrOp $2 $1 + ${TOOL_WINDOW_OFFSET}
+      System::Call 'kernel32::RtlMoveMemory(*i .R1, p r2, p 4)'
+      System::Call 'kernel32::UnmapViewOfFile(p r1)'
+    ${EndIf}
+    System::Call 'kernel32::CloseHandle(p r0)'
+  ${EndIf}
+  ${If} $R1 <> 0
+    System::Call 'user32::IsWindow(p R1) i .r3'
+    ${If} $3 = 0
+      StrCpy $R1 0
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
 Function ${un}CloseRunningProgram
   Push $0
   Push $1
@@ -129,7 +154,7 @@ retry:
   StrCpy $R4 0
 ask:
   FindWindow $R0 "RecItemLauncher"
-  FindWindow $R1 "RecItemSkinFrame" "Ombrix"
+  Call ${un}FindToolWindow
   ${If} $R0 = 0
   ${AndIf} $R1 = 0
     Goto done

@@ -80,10 +80,6 @@ package_one() {
   while read -r file; do
     [ -n "$file" ] && cp "$file" "$stage/"
   done <"$build/package/shipped-files.txt"
-  # The current edition of the catalogue, where the build makes one, is what ships.
-  if [ -d "$build/bin/current" ]; then
-    cp "$build/bin/current/"* "$stage/"
-  fi
   sed "s/@VERSION@/$version/g" "$root/installer/ReadMe.txt" | windows_text >"$stage/ReadMe.txt"
   write_notices >"$stage/ThirdPartyNotices.txt"
   # One time stamp for every file: the last commit's, so a rebuild gives the same zip.

@@ -136,9 +136,20 @@ class Prefix:
             os.remove(pid_file)
 
 
+def lay_out_game(prefix):
+    """A game installation where players usually have it, which the launcher finds
+    by itself: the demo game's champion pictures and the game's program file."""
+    game = os.path.join(prefix.path, "drive_c", "Riot Games", "League of Legends")
+    os.makedirs(os.path.join(game, "Game"), exist_ok=True)
+    open(os.path.join(game, "Game", "League of Legends.exe"), "wb").close()
+    if not os.path.exists(os.path.join(game, "Air")):
+        os.symlink(os.path.join(prefix.build, "demo-game", "Air"), os.path.join(game, "Air"))
+
+
 def start_program(prefix, launcher):
     """Starts the installed program as a player does and waits until it is ready."""
     if launcher:
+        lay_out_game(prefix)
         # Through the Start-menu shortcut, which must reach the launcher.
         check(prefix.run("start", "/unix", prefix.shortcut) == 0, "the shortcut does not start")
     else:

@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,12 @@ bool ParseJson(std::string_view text, Json::Value& root) {
     builder["rejectDupKeys"] = false;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    // The reader throws, not fails, when the nesting limit is reached.
+    try {
+        return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 std::optional<int32_t> IntMember(const Json::Value& object, const char* name) {

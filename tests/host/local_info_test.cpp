@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include <fstream>
-#include <iterator>
 #include "test_support/temp_dir.h"
 
 namespace {
@@ -45,11 +43,6 @@ TEST(LocalInfo, SelectedChampionDefaultsToNullAndIsCutTo29Characters) {
               std::wstring(29, L'k'));
 }
 
-std::string FileBytes(const std::wstring& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
 TEST(LocalInfo, WritersCreateAUnicodeFileThatTheReadersReadBack) {
     test_support::TempDir dir;
     const std::wstring path = dir.path() + L"LocalInfo.ini";
@@ -57,7 +50,7 @@ TEST(LocalInfo, WritersCreateAUnicodeFileThatTheReadersReadBack) {
     const std::wstring game = L"D:\\\u6e38\u620f\\League of Legends";
     ASSERT_TRUE(host::WriteGamePath(path, game));
     ASSERT_TRUE(host::WriteSelectedChampion(path, L"Ahri"));
-    EXPECT_EQ(FileBytes(path).substr(0, 2), std::string("\xFF\xFE"));
+    EXPECT_EQ(test_support::ReadFileBytes(path).substr(0, 2), std::string("\xFF\xFE"));
     EXPECT_EQ(host::ReadGamePath(path), game + L"\\");
     EXPECT_EQ(host::ReadSelectedChampion(path), L"Ahri");
 
@@ -72,6 +65,6 @@ TEST(LocalInfo, WritersKeepAnExistingFilesOtherSectionsAndRefuseAMissingFolder) 
     const std::wstring path = WriteIni(dir, "[Other]\r\nKeep=1\r\n[Run]\r\nGamePath=C:\\Old\r\n");
     ASSERT_TRUE(host::WriteGamePath(path, L"C:\\New"));
     EXPECT_EQ(host::ReadGamePath(path), L"C:\\New\\");
-    EXPECT_NE(FileBytes(path).find("Keep=1"), std::string::npos);
+    EXPECT_NE(test_support::ReadFileBytes(path).find("Keep=1"), std::string::npos);
     EXPECT_FALSE(host::WriteSelectedChampion(dir.path() + L"no such folder\\LocalInfo.ini", L"Ahri"));
 }

@@ -89,14 +89,16 @@ HttpAnswer SessionAsker::Ask(const ClientLockfile& client) {
     InternetHandle request(::WinHttpOpenRequest(connection_, L"GET", kSessionPath, nullptr, WINHTTP_NO_REFERER,
                                                 WINHTTP_DEFAULT_ACCEPT_TYPES, WINHTTP_FLAG_SECURE));
     if (!request) return answer;
-    DWORD securityFlags = SECURITY_FLAG_IGNORE_UNKNOWN_CA | SECURITY_FLAG_IGNORE_CERT_CN_INVALID |
-                          SECURITY_FLAG_IGNORE_CERT_DATE_INVALID;
+    DWORD securityFlags =
+        SECURITY_FLAG_IGNORE_UNKNOWN_CA | SECURITY_FLAG_IGNORE_CERT_CN_INVALID | SECURITY_FLAG_IGNORE_CERT_DATE_INVALID;
     if (!::WinHttpSetOption(request.Get(), WINHTTP_OPTION_SECURITY_FLAGS, &securityFlags, sizeof securityFlags))
         return answer;
     // Never follow the client elsewhere.
     DWORD redirects = WINHTTP_OPTION_REDIRECT_POLICY_NEVER;
     ::WinHttpSetOption(request.Get(), WINHTTP_OPTION_REDIRECT_POLICY, &redirects, sizeof redirects);
 
+    // WinHTTP's time-outs count per step; the whole ask has the same limit.
+    const ULONGLONG started = ::GetTickCount64();
     const AuthorizationHeader authorization(client.password);
     if (!::WinHttpSendRequest(request.Get(), authorization.Text().c_str(), static_cast<DWORD>(-1L),
                               WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
@@ -110,6 +112,7 @@ HttpAnswer SessionAsker::Ask(const ClientLockfile& client) {
         return answer;
     }
     if (status == 200 && !ReadBody(request.Get(), answer.body)) return HttpAnswer{};
+    if (::GetTickCount64() - started > static_cast<ULONGLONG>(kAskTimeoutMilliseconds)) return HttpAnswer{};
     answer.status = status;
     return answer;
 }

@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <string>
 
-
 #include "launcher/lockfile.h"
 
 namespace launcher {
 
 inline constexpr wchar_t kSessionPath[] = L"/lol-champ-select/v1/session";
-// Longer than this for any one step (connect, send, answer) is no answer.
+// An ask that takes longer than this, or any one step of it, is no answer.
 inline constexpr int kAskTimeoutMilliseconds = 3000;
 
 struct HttpAnswer {

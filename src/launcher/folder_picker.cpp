@@ -50,8 +50,7 @@ std::optional<std::wstring> PickFolder(HWND owner, const std::wstring& title) {
     return folder;
 }
 
-std::optional<std::wstring> ChooseGameFolder(HWND owner, HINSTANCE strings,
-                                             const GameSearchEnvironment& environment) {
+std::optional<std::wstring> ChooseGameFolder(HWND owner, HINSTANCE strings, const GameSearchEnvironment& environment) {
     const std::wstring title = Text(strings, IDS_PICKER_TITLE);
     for (;;) {
         const std::optional<std::wstring> chosen = PickFolder(owner, title);

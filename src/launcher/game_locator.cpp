@@ -24,8 +24,7 @@ std::optional<std::wstring> FirstHoldingGame(const std::vector<std::wstring>& fo
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
     return text;
 }
 
@@ -63,8 +62,7 @@ std::optional<std::wstring> ProductInstallPath(std::string_view yaml) {
     return std::nullopt;
 }
 
-std::optional<std::wstring> GameFolderFromChoice(const std::wstring& chosen,
-                                                const GameSearchEnvironment& environment) {
+std::optional<std::wstring> GameFolderFromChoice(const std::wstring& chosen, const GameSearchEnvironment& environment) {
     const std::wstring folder = AsFolder(chosen);
     if (folder.empty()) return std::nullopt;
     return FirstHoldingGame({folder, ParentFolder(folder), folder + L"League of Legends\\"}, environment);
@@ -95,7 +93,8 @@ std::optional<std::wstring> FindGameFolder(const std::wstring& savedGamePath,
     }
 
     candidates.clear();
-    for (const std::wstring& root : environment.FixedDriveRoots()) candidates.push_back(AsFolder(root) + kUsualInstallFolder);
+    for (const std::wstring& root : environment.FixedDriveRoots())
+        candidates.push_back(AsFolder(root) + kUsualInstallFolder);
     return FirstHoldingGame(candidates, environment);
 }
 

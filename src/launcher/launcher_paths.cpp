@@ -17,8 +17,7 @@ bool EnsureFolder(const std::wstring& folder) {
 std::wstring PrepareHostDirectory() {
     PWSTR roaming = nullptr;
     std::wstring folder;
-    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &roaming)))
-        folder = roaming;
+    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &roaming))) folder = roaming;
     ::CoTaskMemFree(roaming);
     if (folder.empty()) return {};
     if (folder.back() != L'\\') folder.push_back(L'\\');

@@ -11,8 +11,6 @@
 //   close    posts the system's close command to the tool
 //   launcher the launcher's hidden window, its process's visible windows and any
 //            open menu
-//   launcher-menu     a right click on the launcher's notification icon, as the
-//                     icon reports it to its window
 //   launcher-close    asks the launcher to close, as the uninstaller does
 //   texts    the text of every window of every program (top-level and children)
 //   shown    every visible top-level window of every program: class, text, place
@@ -179,7 +177,6 @@ std::string ClipboardText() {
 }
 
 constexpr wchar_t kLauncherClass[] = L"RecItemLauncher";
-constexpr UINT kLauncherTrayMessage = WM_APP + 1;
 
 struct ProcessWindows {
     DWORD processId;
@@ -233,12 +230,6 @@ std::string Launcher() {
            ",\"visible\":" + Bool(launcher && ::IsWindowVisible(launcher)) + ",\"windows\":[" + search.json + "]}";
 }
 
-std::string LauncherMenu() {
-    HWND launcher = ::FindWindowW(kLauncherClass, nullptr);
-    const bool posted = launcher && ::PostMessageW(launcher, kLauncherTrayMessage, 1, WM_RBUTTONUP);
-    return "{\"posted\":" + Bool(posted) + "}";
-}
-
 std::string LauncherClose() {
     HWND launcher = ::FindWindowW(kLauncherClass, nullptr);
     const bool posted = launcher && ::PostMessageW(launcher, WM_CLOSE, 0, 0);
@@ -284,8 +275,6 @@ LRESULT CALLBACK CommandProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         answer = CloseTool();
     else if (command == "launcher")
         answer = Launcher();
-    else if (command == "launcher-menu")
-        answer = LauncherMenu();
     else if (command == "launcher-close")
         answer = LauncherClose();
     else if (command == "texts")

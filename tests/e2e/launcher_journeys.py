@@ -155,15 +155,18 @@ def launcher_follows_champion_select(session):
         for answer in bad_answers:
             client.set_answer(*answer)
             wait_asks(session, client, 2, f"the bad answer {answer[0]} {str(answer[1])[:20]}")
-        # A stalled answer (longer than the launcher waits), then the same pick again.
+        check(session.champion_page_shown(), "a bad answer changed the tool's page")
+        # A stalled answer: it comes, with a pick of Annie, long after the launcher
+        # stopped waiting for it.
         client.set_answer("stall", 8)
         wait_asks(session, client, 1, "a stalled answer")
-        time.sleep(9)
+        time.sleep(10)
+        check(session.champion_page_shown(), "a late answer opened a champion")
         client.set_answer("session", fake_client.session(champion=AHRI_ID))
         wait_asks(session, client, 2, "Ahri again after the bad answers")
         session.park_pointer()
         session.screenshot("after-bad-answers")
-        check(session.champion_page_shown(), "a bad answer or the same pick again changed the tool's page")
+        check(session.champion_page_shown(), "the same pick again changed the tool's page")
         check(not shown_tool_popups(session), f"the tool shows {shown_tool_popups(session)}")
         check(not visible_launcher_windows(session), f"the launcher shows {visible_launcher_windows(session)}")
         check(client.bad_auth == 0, f"{client.bad_auth} asks without the right authentication")
@@ -182,10 +185,21 @@ def launcher_follows_champion_select(session):
     quit_through_menu(session)
 
 
+def tray_icon_point(session):
+    """The launcher's icon in the notification area: under Wine without a desktop
+    the icons sit in a small stand-alone window, the first one at its left."""
+    tray = session.wait_until(
+        lambda: next((w for w in session.ask("shown")["windows"] if w["class"] == "__winex11_standalone_tray"),
+                     None), "the notification area")
+    left, _, _, bottom = tray["rect"]
+    return left + 12, bottom - 13
+
+
 def quit_through_menu(session):
-    """Right click on the icon, then the menu's last entry (quit) with the pointer:
+    """A right click on the icon, then the menu's last entry (quit) with the pointer:
     the tool closes and the launcher ends."""
-    check(session.ask("launcher-menu")["posted"], "the launcher's icon did not take the click")
+    session.xdotool("mousemove", "--sync", *tray_icon_point(session))
+    session.xdotool("click", 3)
     menu = session.wait_until(
         lambda: next((w for w in launcher_state(session)["windows"] if w["menu"]), None), "the icon's menu")
     session.screenshot("tray-menu")

@@ -44,16 +44,16 @@ TEST(ChampSelectSession, WhatIsNotASessionGivesNothing) {
         "{",
         "{\"localPlayerCellId\":1}",
         "{\"myTeam\":[{\"cellId\":1,\"championId\":7}]}",
-        Session("\"1\"", "{\"cellId\":1,\"championId\":7}"),          // cell id as text
-        Session("9", "{\"cellId\":1,\"championId\":7}"),              // the cell is not on the team
-        Session("1", "{\"cellId\":1,\"championId\":\"Ahri\"}"),       // a name, not an id
-        Session("1", "{\"cellId\":1,\"championId\":-5}"),             // negative
-        Session("1", "{\"cellId\":1,\"championId\":1e99}"),           // not an integer
-        Session("1", "{\"cellId\":1,\"championId\":4294967399}"),     // beyond 32 bits
-        Session("1", "{\"cellId\":1}"),                               // no champion member
+        Session("\"1\"", "{\"cellId\":1,\"championId\":7}"),                     // cell id as text
+        Session("9", "{\"cellId\":1,\"championId\":7}"),                         // the cell is not on the team
+        Session("1", "{\"cellId\":1,\"championId\":\"Ahri\"}"),                  // a name, not an id
+        Session("1", "{\"cellId\":1,\"championId\":-5}"),                        // negative
+        Session("1", "{\"cellId\":1,\"championId\":1e99}"),                      // not an integer
+        Session("1", "{\"cellId\":1,\"championId\":4294967399}"),                // beyond 32 bits
+        Session("1", "{\"cellId\":1}"),                                          // no champion member
         "{\"localPlayerCellId\":1,\"myTeam\":{\"cellId\":1,\"championId\":7}}",  // not an array
         Session("1", "{\"cellId\":1,\"championId\":7}") + "garbage",
-        std::string(200, '[') + std::string(200, ']'),                // nested too deep
+        std::string(200, '[') + std::string(200, ']'),  // nested too deep
     };
     for (const std::string& json : cases) EXPECT_FALSE(LocalPlayerChampion(json)) << json;
 }
@@ -76,9 +76,9 @@ TEST(ChampionFollow, ClassifiesTheClientsAnswers) {
         SessionAnswer expected;
         int champion;
     } cases[] = {
-        {404, "", SessionAnswer::NoSession, 0},          {200, locked, SessionAnswer::Session, 103},
+        {404, "", SessionAnswer::NoSession, 0},           {200, locked, SessionAnswer::Session, 103},
         {200, "{not json", SessionAnswer::Unreadable, 0}, {401, locked, SessionAnswer::Unreadable, 0},
-        {500, locked, SessionAnswer::Unreadable, 0},     {0, "", SessionAnswer::Unreadable, 0},
+        {500, locked, SessionAnswer::Unreadable, 0},      {0, "", SessionAnswer::Unreadable, 0},
         {204, "", SessionAnswer::Unreadable, 0},
     };
     for (const auto& c : cases) {
@@ -94,20 +94,18 @@ TEST(ChampionFollow, ANewPickIsFollowedOnceUntilChampionSelectEnds) {
         int champion;
         int followed;  // 0: nothing
     } steps[] = {
-        {SessionAnswer::NoClient, 0, 0},
-        {SessionAnswer::NoSession, 0, 0},
-        {SessionAnswer::Session, 0, 0},     // in champion select, nothing held
-        {SessionAnswer::Session, 103, 103}, // locked in
-        {SessionAnswer::Session, 103, 0},   // asked again: already followed
-        {SessionAnswer::Unreadable, 0, 0},  // a bad answer changes nothing...
-        {SessionAnswer::Session, 103, 0},   // ...not even what was followed
-        {SessionAnswer::Session, 0, 0},
-        {SessionAnswer::Session, 103, 0},   // back to the same pick: not again
-        {SessionAnswer::Session, 7, 7},     // a trade: the new champion
-        {SessionAnswer::NoSession, 0, 0},   // the game starts
-        {SessionAnswer::Session, 7, 7},     // next game, same champion: followed again
-        {SessionAnswer::NoClient, 0, 0},    // the client goes
-        {SessionAnswer::Session, 7, 7},     // and comes back
+        {SessionAnswer::NoClient, 0, 0},    {SessionAnswer::NoSession, 0, 0},
+        {SessionAnswer::Session, 0, 0},                                        // in champion select, nothing held
+        {SessionAnswer::Session, 103, 103},                                    // locked in
+        {SessionAnswer::Session, 103, 0},                                      // asked again: already followed
+        {SessionAnswer::Unreadable, 0, 0},                                     // a bad answer changes nothing...
+        {SessionAnswer::Session, 103, 0},                                      // ...not even what was followed
+        {SessionAnswer::Session, 0, 0},     {SessionAnswer::Session, 103, 0},  // back to the same pick: not again
+        {SessionAnswer::Session, 7, 7},                                        // a trade: the new champion
+        {SessionAnswer::NoSession, 0, 0},                                      // the game starts
+        {SessionAnswer::Session, 7, 7},   // next game, same champion: followed again
+        {SessionAnswer::NoClient, 0, 0},  // the client goes
+        {SessionAnswer::Session, 7, 7},   // and comes back
     };
     ChampionFollow follow;
     int index = 0;

@@ -33,9 +33,7 @@ public:
         drives_.push_back(root);
         return *this;
     }
-    FixtureTree& Settings(const std::string& yaml) {
-        return File(programData_ + launcher::kProductSettingsPath, yaml);
-    }
+    FixtureTree& Settings(const std::string& yaml) { return File(programData_ + launcher::kProductSettingsPath, yaml); }
 
     bool FileExists(const std::wstring& path) const override { return files_.count(path) != 0; }
     std::optional<std::string> ReadSmallFile(const std::wstring& path, size_t limit) const override {
@@ -74,7 +72,10 @@ TEST(GameLocator, TakesTheFirstPlaceThatHoldsTheGameInOrder) {
         {"saved path with slashes and a trailing backslash", L"D:/LoL\\\\", FixtureTree().Game(L"D:\\LoL"),
          L"D:\\LoL\\"},
         {"saved path gone: the running client's folder", L"D:\\Old",
-         FixtureTree().Game(L"F:\\Riot\\LoL").Running(L"F:\\Riot\\LoL\\LeagueClientUx.exe").Settings(kSettings)
+         FixtureTree()
+             .Game(L"F:\\Riot\\LoL")
+             .Running(L"F:\\Riot\\LoL\\LeagueClientUx.exe")
+             .Settings(kSettings)
              .Game(L"E:\\Games\\LoL"),
          L"F:\\Riot\\LoL\\"},
         {"client in its own folder: the one above it", L"",
@@ -88,16 +89,19 @@ TEST(GameLocator, TakesTheFirstPlaceThatHoldsTheGameInOrder) {
          FixtureTree().Settings(kSettings).Drive(L"C:\\").Drive(L"D:\\").Game(L"D:\\Riot Games\\League of Legends"),
          L"D:\\Riot Games\\League of Legends\\"},
         {"first drive wins", L"",
-         FixtureTree().Drive(L"C:\\").Drive(L"D:\\").Game(L"D:\\Riot Games\\League of Legends")
+         FixtureTree()
+             .Drive(L"C:\\")
+             .Drive(L"D:\\")
+             .Game(L"D:\\Riot Games\\League of Legends")
              .Game(L"C:\\Riot Games\\League of Legends"),
          L"C:\\Riot Games\\League of Legends\\"},
         {"a folder without Game\\League of Legends.exe is no game", L"D:\\LoL",
-         FixtureTree().File(L"D:\\LoL\\League of Legends.exe", "").File(L"D:\\LoL\\Game\\other.exe", ""),
-         std::nullopt},
+         FixtureTree().File(L"D:\\LoL\\League of Legends.exe", "").File(L"D:\\LoL\\Game\\other.exe", ""), std::nullopt},
         {"nothing anywhere", L"", FixtureTree().Drive(L"C:\\"), std::nullopt},
         {"no program data folder", L"", FixtureTree().ProgramData(L"").Game(L"E:\\Games\\LoL"), std::nullopt},
         {"an oversized settings file is not read", L"",
-         FixtureTree().Game(L"E:\\Games\\LoL")
+         FixtureTree()
+             .Game(L"E:\\Games\\LoL")
              .Settings(std::string(kSettings) + std::string(launcher::kMaxProductSettingsBytes, '#')),
          std::nullopt},
     };

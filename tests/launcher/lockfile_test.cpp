@@ -35,25 +35,25 @@ TEST(Lockfile, AnythingElseIsNoClient) {
     const std::string cases[] = {
         "",
         "\n",
-        "LeagueClient:1:2999:pw",                      // four fields
-        "LeagueClient:1:2999:pw:https:extra",          // six fields
-        "LeagueClient:1:2999::https",                  // no password
-        ":1:2999:pw:https",                            // no name
-        "LeagueClient::2999:pw:https",                 // no pid
-        "LeagueClient:1:0:pw:https",                   // port 0
-        "LeagueClient:1:65536:pw:https",               // port too large
-        "LeagueClient:1:-443:pw:https",                // sign
-        "LeagueClient:1: 443:pw:https",                // blank
-        "LeagueClient:1:99999999999:pw:https",         // beyond 32 bits
-        "LeagueClient:x:2999:pw:https",                // pid not a number
-        "LeagueClient:1:2999:pw:http",                 // not HTTPS
-        "LeagueClient:1:2999:pw:HTTPS ",               // other protocol text
-        "LeagueClient:1:2999:p w:https",               // blank inside the password
-        "LeagueClient:1:2999:pw\r\nX-Evil: 1:https",   // a header smuggled in
-        "LeagueClient:1:2999:pw:https\n\n",            // two line ends
-        "LeagueClient:1:2999:pw:https\nsecond line",   // a second line
+        "LeagueClient:1:2999:pw",                     // four fields
+        "LeagueClient:1:2999:pw:https:extra",         // six fields
+        "LeagueClient:1:2999::https",                 // no password
+        ":1:2999:pw:https",                           // no name
+        "LeagueClient::2999:pw:https",                // no pid
+        "LeagueClient:1:0:pw:https",                  // port 0
+        "LeagueClient:1:65536:pw:https",              // port too large
+        "LeagueClient:1:-443:pw:https",               // sign
+        "LeagueClient:1: 443:pw:https",               // blank
+        "LeagueClient:1:99999999999:pw:https",        // beyond 32 bits
+        "LeagueClient:x:2999:pw:https",               // pid not a number
+        "LeagueClient:1:2999:pw:http",                // not HTTPS
+        "LeagueClient:1:2999:pw:HTTPS ",              // other protocol text
+        "LeagueClient:1:2999:p w:https",              // blank inside the password
+        "LeagueClient:1:2999:pw\r\nX-Evil: 1:https",  // a header smuggled in
+        "LeagueClient:1:2999:pw:https\n\n",           // two line ends
+        "LeagueClient:1:2999:pw:https\nsecond line",  // a second line
         std::string("LeagueClient:1:2999:p\0w:https", 29),
-        "LeagueClient:1:2999:p\xC3\xA9:https",         // not ASCII
+        "LeagueClient:1:2999:p\xC3\xA9:https",  // not ASCII
     };
     for (const std::string& text : cases) EXPECT_FALSE(ParseLockfile(text)) << text;
 }
@@ -70,8 +70,14 @@ TEST(BasicAuth, Base64AndTheClientsHeaderValue) {
     struct Case {
         const char* bytes;
         const char* encoded;
-    } cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-                 {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe\x00", "//4A"}};
+    } cases[] = {{"", ""},
+                 {"f", "Zg=="},
+                 {"fo", "Zm8="},
+                 {"foo", "Zm9v"},
+                 {"foob", "Zm9vYg=="},
+                 {"fooba", "Zm9vYmE="},
+                 {"foobar", "Zm9vYmFy"},
+                 {"\xff\xfe\x00", "//4A"}};
     for (const Case& c : cases) {
         const std::string bytes = c.bytes[0] == '\xff' ? std::string("\xff\xfe\x00", 3) : std::string(c.bytes);
         EXPECT_EQ(launcher::Base64(bytes), c.encoded) << c.bytes;

@@ -8,9 +8,12 @@ namespace launcher {
 
 std::optional<ClientLockfile> ReadClientLockfile(const std::wstring& gameFolder) {
     if (gameFolder.empty()) return std::nullopt;
+    // The first lockfile that exists decides, even when it is refused: a stale one
+    // of the other layout must not stand in for it.
     for (const wchar_t* place : {L"lockfile", L"LeagueClient\\lockfile"}) {
+        if (!RegularFileExists(gameFolder + place)) continue;
         std::optional<std::string> text = ReadSmallFile(gameFolder + place, kMaxLockfileBytes);
-        if (!text) continue;
+        if (!text) return std::nullopt;
         std::optional<ClientLockfile> lockfile = ParseLockfile(*text);
         ::SecureZeroMemory(text->data(), text->size());
         return lockfile;

@@ -2,6 +2,7 @@
 
 #include <shobjidl.h>
 
+#include "app/resource_string.h"
 #include "launcher/launcher_strings.h"
 
 namespace launcher {
@@ -24,12 +25,6 @@ private:
     T* pointer_ = nullptr;
 };
 
-std::wstring Text(HINSTANCE strings, UINT id) {
-    wchar_t buffer[512] = {};
-    ::LoadStringW(strings, id, buffer, static_cast<int>(std::size(buffer)));
-    return buffer;
-}
-
 }  // namespace
 
 std::optional<std::wstring> PickFolder(HWND owner, const std::wstring& title) {
@@ -51,13 +46,14 @@ std::optional<std::wstring> PickFolder(HWND owner, const std::wstring& title) {
 }
 
 std::optional<std::wstring> ChooseGameFolder(HWND owner, HINSTANCE strings, const GameSearchEnvironment& environment) {
-    const std::wstring title = Text(strings, IDS_PICKER_TITLE);
+    const std::wstring title = app::LoadResourceStringFrom(strings, IDS_PICKER_TITLE);
     for (;;) {
         const std::optional<std::wstring> chosen = PickFolder(owner, title);
         if (!chosen) return std::nullopt;
         if (auto game = GameFolderFromChoice(*chosen, environment)) return game;
-        const int answer = ::MessageBoxW(owner, Text(strings, IDS_WRONG_FOLDER).c_str(),
-                                         Text(strings, IDS_MESSAGE_CAPTION).c_str(), MB_RETRYCANCEL | MB_ICONWARNING);
+        const int answer = ::MessageBoxW(owner, app::LoadResourceStringFrom(strings, IDS_WRONG_FOLDER).c_str(),
+                                         app::LoadResourceStringFrom(strings, IDS_MESSAGE_CAPTION).c_str(),
+                                         MB_RETRYCANCEL | MB_ICONWARNING);
         if (answer != IDRETRY) return std::nullopt;
     }
 }

@@ -1,6 +1,7 @@
 #include "launcher/launcher_app.h"
 
 #include "app/app_directory.h"
+#include "app/resource_string.h"
 #include "host/local_info.h"
 #include "host/shared_record.h"
 #include "launcher/champion_data.h"
@@ -17,18 +18,13 @@ constexpr UINT_PTR kPendingFollowTimer = 1;
 constexpr UINT kPendingFollowMilliseconds = 250;
 constexpr UINT_PTR kQuitWaitTimer = 2;
 constexpr UINT kQuitWaitMilliseconds = 100;
-// After the tool has handled the close request, it ends within this time when the
-// player agreed; when it still runs after it, the player kept it open.
-constexpr DWORD kToolEndMilliseconds = 20000;
+// The tool's close handler returns once the player has answered and its picture
+// workers have stopped, so after an agreement it ends within moments; when it still
+// runs after this time, the player kept it open.
+constexpr DWORD kToolEndMilliseconds = 8000;
 
 constexpr wchar_t kLauncherSection[] = L"Launcher";
 constexpr wchar_t kFollowKey[] = L"FollowChampionSelect";
-
-std::wstring Text(HINSTANCE strings, UINT id) {
-    wchar_t buffer[256] = {};
-    ::LoadStringW(strings, id, buffer, static_cast<int>(std::size(buffer)));
-    return buffer;
-}
 
 }  // namespace
 
@@ -39,7 +35,6 @@ LauncherApp::~LauncherApp() {
     tray_.Remove();
     // The tool and later hosts see that this host is gone.
     if (record_) record_->SetHostWindow(nullptr);
-    if (icon_) ::DestroyIcon(icon_);
 }
 
 bool LauncherApp::Start() {
@@ -80,15 +75,15 @@ bool LauncherApp::Start() {
     watcher_->Start();
 
     taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
-    icon_ = static_cast<HICON>(::LoadImageW(instance_, MAKEINTRESOURCEW(IDI_LAUNCHER_ICON), IMAGE_ICON,
-                                            ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0));
+    icon_.Reset(static_cast<HICON>(::LoadImageW(instance_, MAKEINTRESOURCEW(IDI_LAUNCHER_ICON), IMAGE_ICON,
+                                                ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
     ShowIcon();
     tool_->Open();
     return true;
 }
 
 void LauncherApp::ShowIcon() {
-    tray_.Add(window_, kTrayMessage, icon_, Text(instance_, IDS_LAUNCHER_TOOLTIP));
+    tray_.Add(window_, kTrayMessage, icon_.Get(), app::LoadResourceStringFrom(instance_, IDS_LAUNCHER_TOOLTIP));
 }
 
 LRESULT CALLBACK LauncherApp::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

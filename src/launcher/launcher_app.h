@@ -63,7 +63,7 @@ private:
     std::unique_ptr<ToolControl> tool_;
     std::unique_ptr<ClientWatcher> watcher_;
     TrayIcon tray_;
-    HICON icon_ = nullptr;
+    platform::ScopedIcon icon_;
     bool following_ = true;
     bool menuOpen_ = false;
     bool quitting_ = false;

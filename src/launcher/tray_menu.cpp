@@ -2,42 +2,22 @@
 
 #include <string>
 
+#include "app/resource_string.h"
 #include "launcher/launcher_strings.h"
+#include "platform/scoped_win.h"
 
 namespace launcher {
-namespace {
-
-std::wstring Text(HINSTANCE strings, UINT id) {
-    wchar_t buffer[256] = {};
-    ::LoadStringW(strings, id, buffer, static_cast<int>(std::size(buffer)));
-    return buffer;
-}
-
-class ScopedMenu {
-public:
-    ScopedMenu() : menu_(::CreatePopupMenu()) {}
-    ~ScopedMenu() {
-        if (menu_) ::DestroyMenu(menu_);
-    }
-    ScopedMenu(const ScopedMenu&) = delete;
-    ScopedMenu& operator=(const ScopedMenu&) = delete;
-    HMENU Get() const { return menu_; }
-
-private:
-    HMENU menu_;
-};
-
-}  // namespace
 
 UINT ShowTrayMenu(HWND owner, HINSTANCE strings, bool following) {
-    ScopedMenu menu;
-    if (!menu.Get()) return kCommandNone;
-    ::AppendMenuW(menu.Get(), MF_STRING, kCommandOpen, Text(strings, IDS_MENU_OPEN).c_str());
+    platform::ScopedMenu menu(::CreatePopupMenu());
+    if (!menu) return kCommandNone;
+    ::AppendMenuW(menu.Get(), MF_STRING, kCommandOpen, app::LoadResourceStringFrom(strings, IDS_MENU_OPEN).c_str());
     ::AppendMenuW(menu.Get(), MF_STRING | (following ? MF_CHECKED : MF_UNCHECKED), kCommandFollow,
-                  Text(strings, IDS_MENU_FOLLOW).c_str());
-    ::AppendMenuW(menu.Get(), MF_STRING, kCommandChooseGame, Text(strings, IDS_MENU_CHOOSE_GAME).c_str());
+                  app::LoadResourceStringFrom(strings, IDS_MENU_FOLLOW).c_str());
+    ::AppendMenuW(menu.Get(), MF_STRING, kCommandChooseGame,
+                  app::LoadResourceStringFrom(strings, IDS_MENU_CHOOSE_GAME).c_str());
     ::AppendMenuW(menu.Get(), MF_SEPARATOR, 0, nullptr);
-    ::AppendMenuW(menu.Get(), MF_STRING, kCommandQuit, Text(strings, IDS_MENU_QUIT).c_str());
+    ::AppendMenuW(menu.Get(), MF_STRING, kCommandQuit, app::LoadResourceStringFrom(strings, IDS_MENU_QUIT).c_str());
     ::SetMenuDefaultItem(menu.Get(), kCommandOpen, FALSE);
 
     POINT at{};

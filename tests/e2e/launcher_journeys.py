@@ -8,6 +8,7 @@ import shutil
 import time
 
 import fake_client
+import plan_page
 from e2e_session import BACK_BUTTON, JourneyFailed, windows_path
 
 AHRI_ID, ANNIE_ID = 103, 1
@@ -214,7 +215,8 @@ def quit_through_menu(session):
 def launcher_second_start_and_close(session):
     """A second launcher hands over to the first and brings the tool back when it was
     closed; the launcher stays while the tool is closed; closing the launcher's window
-    (as the uninstaller does) closes the tool and ends the launcher."""
+    (as the uninstaller does) closes the tool through its own question about unsaved
+    plans, and ends the launcher only when the tool ends."""
     first = start_and_wait(session)
     launcher = launcher_state(session)
     code = session.run_wine(os.path.join(session.program, "RecItemLauncher.exe"))
@@ -235,7 +237,20 @@ def launcher_second_start_and_close(session):
     session.park_pointer()
     session.screenshot("tool-back-after-second-start")
 
-    check(session.ask("launcher-close")["posted"], "the launcher's window was not found")
+    # With a plan modified, closing the launcher asks the tool's question first; the
+    # question closed keeps both, "no" ends both.
+    plan_page.open_my_plans(session, 5)
+    plan_page.add_item(session, 0, 0, 0)
+    for choice in ("close", "no"):
+        before = plan_page.popups(session)
+        check(session.ask("launcher-close")["posted"], "the launcher's window was not found")
+        box = plan_page.wait_for_message_box(session, before, "the unsaved-plans question")
+        session.screenshot(f"question-{choice}")
+        plan_page.answer(session, box, choice)
+        if choice == "close":
+            time.sleep(10)
+            check(session.host.poll() is None, "the launcher ended although the tool stayed")
+            check(session.state()["visible"], "the tool went away although its question was closed")
     code = session.host_exit_code()
     check(code == 0, f"the launcher ended with exit code {code}")
     check(not session.state()["tool"], "the tool still has a window after the launcher closed")

@@ -190,9 +190,12 @@ void LauncherApp::OnChampionPicked(int32_t championId) {
     const std::optional<std::wstring> key = ChampionKeyForId(championId, hostDirectory_, programDirectory_);
     if (!key) return;
     host::WriteSelectedChampion(LocalInfo(), *key);
-    if (tool_->SendFollow()) return;
-    if (tool_->IsStarting()) {
-        // Its window comes in a moment; the champion follows then.
+    if (tool_->IsReady()) {
+        tool_->SendFollow();
+        return;
+    }
+    if (tool_->ToolWindow() || tool_->IsStarting()) {
+        // A tool still loading would not find the champion yet; it follows once ready.
         pendingFollow_ = *key;
         ::SetTimer(window_, kPendingFollowTimer, kPendingFollowMilliseconds, nullptr);
         return;
@@ -201,12 +204,16 @@ void LauncherApp::OnChampionPicked(int32_t championId) {
 }
 
 void LauncherApp::FollowPending() {
-    if (tool_->SendFollow() || !tool_->IsStarting()) {
-        ::KillTimer(window_, kPendingFollowTimer);
-        // A tool that ended before its window came is started again with the pick.
-        if (!tool_->ToolWindow() && !pendingFollow_.empty() && !quitting_) tool_->Start(pendingFollow_);
-        pendingFollow_.clear();
+    if (tool_->IsReady()) {
+        tool_->SendFollow();
+    } else if (!tool_->ToolWindow() && !tool_->IsStarting()) {
+        // The tool ended before it was ready: it starts again with the pick.
+        if (!quitting_) tool_->Start(pendingFollow_);
+    } else {
+        return;
     }
+    ::KillTimer(window_, kPendingFollowTimer);
+    pendingFollow_.clear();
 }
 
 void LauncherApp::Quit() {

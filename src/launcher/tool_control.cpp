@@ -1,6 +1,7 @@
 #include "launcher/tool_control.h"
 
 #include "host/shared_record.h"
+#include "host/tool_windows.h"
 
 namespace launcher {
 namespace {
@@ -28,6 +29,10 @@ HWND ToolControl::ToolWindow() const {
 
 bool ToolControl::IsStarting() const {
     return started_ && ::WaitForSingleObject(started_.Get(), 0) == WAIT_TIMEOUT;
+}
+
+bool ToolControl::IsReady() const {
+    return host::IsToolReady(ToolWindow());
 }
 
 void ToolControl::Open() {

@@ -23,6 +23,9 @@ public:
     HWND ToolWindow() const;
     // A tool this launcher started that has not ended yet (it may have no window yet).
     bool IsStarting() const;
+    // The tool's window is there and has finished loading: only then does it find
+    // the champion it is told to follow.
+    bool IsReady() const;
 
     // Brings the tool to the front, starting it (with no champion) when none runs.
     void Open();

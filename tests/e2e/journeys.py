@@ -9,6 +9,7 @@ import sys
 import time
 from collections import Counter
 
+import launcher_journeys
 import plan_page
 import search
 import share
@@ -539,6 +540,7 @@ JOURNEYS = {
     "paste_save_apply": paste_save_apply,
     "scroll_right_after_ready": scroll_right_after_ready,
     "close_during_background_strips": close_during_background_strips,
+    **launcher_journeys.JOURNEYS,
 }
 
 

@@ -3,13 +3,9 @@
 # (package/shipped-files.txt, package/version.txt). The target "shipped" builds them.
 include(${CMAKE_CURRENT_LIST_DIR}/VersionInfo.cmake)
 
-set(RECITEM_SHIPPED "")
-if(TARGET RecItemLauncher)
-  recitem_version_info(RecItemLauncher RecItemLauncher.exe "RecItem 启动器")
-  list(APPEND RECITEM_SHIPPED RecItemLauncher)
-endif()
+recitem_version_info(RecItemLauncher RecItemLauncher.exe "RecItem 启动器")
 recitem_version_info(RecItem RecItem.exe "RecItem 出装方案")
-list(APPEND RECITEM_SHIPPED RecItem)
+set(RECITEM_SHIPPED RecItemLauncher RecItem)
 # Players get the current edition of the catalogue where the build makes one
 # (the targets <module>_current, beside the classic edition's).
 set(description_Resources "RecItem 界面文字与图片")

@@ -8,8 +8,7 @@
 ;   STAGE     the folder holding the files a player gets
 ;   FILES     an include with the macros INSTALL_FILES and REMOVE_FILES (one line per file)
 ;   OUTFILE   the setup program to write
-;   LAUNCHER  the launcher's file name, when the package has one
-;   ICON      the program's icon, when there is one
+;   ICON      the program's icon
 ; Silent use: setup.exe /S [/AUTOSTART=1|0] [/D=folder]; Uninstall.exe /S [/REMOVEDATA].
 
 Unicode true
@@ -35,11 +34,8 @@ RequestExecutionLevel user
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 ; The player's plans and the launcher's settings: never part of the program files.
 !define DATA_DIR "$APPDATA\${PRODUCT}"
-!ifdef LAUNCHER
-  !define START_PROGRAM "${LAUNCHER}"
-!else
-  !define START_PROGRAM "RecItem.exe"
-!endif
+; What the player starts: the launcher, which finds the game and starts the tool.
+!define LAUNCHER "RecItemLauncher.exe"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -49,10 +45,8 @@ BrandingText "${PRODUCT} ${VERSION}"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
-!ifdef ICON
-  !define MUI_ICON "${ICON}"
-  !define MUI_UNICON "${ICON}"
-!endif
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
 
@@ -60,9 +54,7 @@ ShowUninstDetails nevershow
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
-!ifdef LAUNCHER
-  !define MUI_FINISHPAGE_RUN "$INSTDIR\${LAUNCHER}"
-!endif
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${LAUNCHER}"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\ReadMe.txt"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 !insertmacro MUI_PAGE_FINISH
@@ -238,25 +230,21 @@ Section "${PRODUCT}" SecProgram
   RMDir /r "$INSTDIR\HeroBlue"
   !insertmacro INSTALL_FILES
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
-  CreateShortcut "${SHORTCUT}" "$INSTDIR\${START_PROGRAM}" "" "$INSTDIR\${START_PROGRAM}" 0
+  CreateShortcut "${SHORTCUT}" "$INSTDIR\${LAUNCHER}" "" "$INSTDIR\${LAUNCHER}" 0
 SectionEnd
 
-!ifdef LAUNCHER
 Section /o "开机时自动启动 ${PRODUCT}" SecAutostart
   WriteRegStr HKCU "${RUN_KEY}" "${PRODUCT}" '"$INSTDIR\${LAUNCHER}"'
 SectionEnd
-!endif
 
 Section "-Register"
-  !ifdef LAUNCHER
-    ${IfNot} ${SectionIsSelected} ${SecAutostart}
-      DeleteRegValue HKCU "${RUN_KEY}" "${PRODUCT}"
-    ${EndIf}
-  !endif
+  ${IfNot} ${SectionIsSelected} ${SecAutostart}
+    DeleteRegValue HKCU "${RUN_KEY}" "${PRODUCT}"
+  ${EndIf}
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${START_PROGRAM},0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${LAUNCHER},0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
@@ -268,23 +256,21 @@ SectionEnd
 
 Function .onInit
   SetShellVarContext current
-  !ifdef LAUNCHER
-    ; An earlier installation's choice stands until the player changes it.
-    ReadRegStr $0 HKCU "${RUN_KEY}" "${PRODUCT}"
-    ${If} $0 != ""
+  ; An earlier installation's choice stands until the player changes it.
+  ReadRegStr $0 HKCU "${RUN_KEY}" "${PRODUCT}"
+  ${If} $0 != ""
+    !insertmacro SelectSection ${SecAutostart}
+  ${EndIf}
+  ${GetParameters} $1
+  ClearErrors
+  ${GetOptions} $1 "/AUTOSTART=" $2
+  ${IfNot} ${Errors}
+    ${If} $2 == "1"
       !insertmacro SelectSection ${SecAutostart}
+    ${ElseIf} $2 == "0"
+      !insertmacro UnselectSection ${SecAutostart}
     ${EndIf}
-    ${GetParameters} $1
-    ClearErrors
-    ${GetOptions} $1 "/AUTOSTART=" $2
-    ${IfNot} ${Errors}
-      ${If} $2 == "1"
-        !insertmacro SelectSection ${SecAutostart}
-      ${ElseIf} $2 == "0"
-        !insertmacro UnselectSection ${SecAutostart}
-      ${EndIf}
-    ${EndIf}
-  !endif
+  ${EndIf}
 FunctionEnd
 
 Section "un.${PRODUCT}" UnSecProgram

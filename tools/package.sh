@@ -93,9 +93,7 @@ package_one() {
 
   write_file_list "$stage" >"$work/files.nsh"
   local defines=(-DVERSION="$version" -DARCH="$arch" -DSTAGE="$stage" -DFILES="$work/files.nsh"
-    -DOUTFILE="$out/$base-setup.exe")
-  [ -f "$stage/RecItemLauncher.exe" ] && defines+=(-DLAUNCHER=RecItemLauncher.exe)
-  [ -f "$root/res/RecItem.ico" ] && defines+=(-DICON="$root/res/RecItem.ico")
+    -DOUTFILE="$out/$base-setup.exe" -DICON="$root/res/RecItem.ico")
   makensis -V2 -INPUTCHARSET UTF8 "${defines[@]}" "$root/installer/RecItem.nsi" >"$work/makensis.log" ||
     { cat "$work/makensis.log" >&2; exit 1; }
   echo "$out/$base-setup.exe"

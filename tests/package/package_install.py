@@ -27,10 +27,6 @@ STEP_SECONDS = 120
 PLAN_TEXT = "\ufeff[annie]\r\nPlan0=package test\r\n".encode("utf-16-le")
 
 
-def windows_path(path):
-    return "Z:" + path.replace("/", "\\")
-
-
 class Prefix:
     """A private Wine prefix and the player's folders in it."""
 
@@ -40,7 +36,6 @@ class Prefix:
         self.path = os.path.join(self.base, "wineprefix")
         self.env = dict(os.environ, WINEPREFIX=self.path, WINEDEBUG="-all")
         self.probe = None
-        self.host = None
 
     def fresh(self):
         subprocess.run([WINESERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL)
@@ -142,22 +137,15 @@ def lay_out_game(prefix):
     game = os.path.join(prefix.path, "drive_c", "Riot Games", "League of Legends")
     os.makedirs(os.path.join(game, "Game"), exist_ok=True)
     open(os.path.join(game, "Game", "League of Legends.exe"), "wb").close()
-    if not os.path.exists(os.path.join(game, "Air")):
+    if not os.path.lexists(os.path.join(game, "Air")):
         os.symlink(os.path.join(prefix.build, "demo-game", "Air"), os.path.join(game, "Air"))
 
 
-def start_program(prefix, launcher):
-    """Starts the installed program as a player does and waits until it is ready."""
-    if launcher:
-        lay_out_game(prefix)
-        # Through the Start-menu shortcut, which must reach the launcher.
-        check(prefix.run("start", "/unix", prefix.shortcut) == 0, "the shortcut does not start")
-    else:
-        demo_game = os.path.join(prefix.build, "demo-game")
-        prefix.host = subprocess.Popen(prefix.command(
-            os.path.join(prefix.build, "bin", "HostSim.exe"), "run", "--host-dir", prefix.data_windows,
-            "--game-path", windows_path(demo_game), "--exe", prefix.install_windows + r"\RecItem.exe"),
-            env=prefix.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def start_program(prefix):
+    """Starts the installed program as a player does, through the Start-menu shortcut
+    (the launcher finds the game and starts the tool), and waits until it is ready."""
+    lay_out_game(prefix)
+    check(prefix.run("start", "/unix", prefix.shortcut) == 0, "the shortcut does not start")
     deadline = time.time() + READY_SECONDS
     while time.time() < deadline:
         state = prefix.state()
@@ -167,11 +155,11 @@ def start_program(prefix, launcher):
     raise CheckFailed("the installed program is not ready after %d s" % READY_SECONDS)
 
 
-def check_installed(prefix, version, launcher, autostart):
+def check_installed(prefix, version, autostart):
     installed = sorted(os.listdir(prefix.install_dir))
-    expected = sorted([n for n in SHIPPED if launcher or n != "RecItemLauncher.exe"] + ["Uninstall.exe"])
+    expected = sorted(SHIPPED + ["Uninstall.exe"])
     check(installed == expected, "installed files %s, expected %s" % (installed, expected))
-    start = "RecItemLauncher.exe" if launcher else "RecItem.exe"
+    start = "RecItemLauncher.exe"
     link = open(prefix.shortcut, "rb").read() if os.path.exists(prefix.shortcut) else b""
     target = (prefix.install_windows + "\\" + start).lower()
     check(target.encode("utf-16-le") in link.lower() or target.encode() in link.lower(),
@@ -204,14 +192,14 @@ def check_program_ended(prefix, what):
     check(not state["tool"], "%s: the tool's window is still there" % what)
 
 
-def journey(prefix, setup, version, launcher):
+def journey(prefix, setup, version):
     prefix.fresh()
     check(prefix.run(setup, "/S") == 0, "silent install failed")
-    check_installed(prefix, version, launcher, autostart=False)
+    check_installed(prefix, version, autostart=False)
     print("ok: installed silently into a fresh prefix (files, shortcut, Uninstall values)")
 
     prefix.start_probe()
-    start_program(prefix, launcher)
+    start_program(prefix)
     check(os.path.isdir(os.path.join(prefix.install_dir, "ItemBlue")), "no picture cache beside the program")
     print("ok: the installed program started and ready")
     os.makedirs(os.path.dirname(prefix.plan_file), exist_ok=True)
@@ -219,15 +207,14 @@ def journey(prefix, setup, version, launcher):
         plan.write(PLAN_TEXT)
 
     # Over the running program: the installer closes it first.
-    options = ["/S", "/AUTOSTART=1"] if launcher else ["/S"]
-    check(prefix.run(setup, *options) == 0, "silent install over the running program failed")
+    check(prefix.run(setup, "/S", "/AUTOSTART=1") == 0, "silent install over the running program failed")
     check_program_ended(prefix, "install over the running program")
-    check_installed(prefix, version, launcher, autostart=launcher)
+    check_installed(prefix, version, autostart=True)
     check(open(prefix.plan_file, "rb").read() == PLAN_TEXT, "installing again changed the plan file")
     check(not os.path.exists(os.path.join(prefix.install_dir, "ItemBlue")), "the old picture cache is still there")
     print("ok: installed again over the running program (closed first, plans kept)")
 
-    start_program(prefix, launcher)
+    start_program(prefix)
     prefix.stop_probe()
     check(prefix.run(os.path.join(prefix.install_dir, "Uninstall.exe"), "/S") == 0, "silent uninstall failed")
     # The uninstaller goes on from a copy of itself; it and the program it closes end.
@@ -258,11 +245,10 @@ def main():
     version = project_version()
     setup, _ = package_names(args.dist, version, "win64")
     check(os.path.isfile(setup), "no %s (package_contents builds it)" % setup)
-    launcher = os.path.isfile(os.path.join(args.build, "bin", "RecItemLauncher.exe"))
     prefix = Prefix(args.build)
     status = 0
     try:
-        journey(prefix, setup, version, launcher)
+        journey(prefix, setup, version)
     except (CheckFailed, subprocess.TimeoutExpired) as failure:
         print("FAILED: %s" % failure)
         status = 1

@@ -5,6 +5,8 @@
 # With --launcher first, RecItemLauncher.exe is the host instead, as for a player: its
 # host directory is %APPDATA%\RecItem in the build's Wine prefix, and the demo game
 # folder is put into its LocalInfo.ini so that it finds the game without asking.
+# DEMO_EDITION=current runs it with today's items and champions (the modules of
+# bin/current beside a copy of the program) instead of the classic edition.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 launcher=0
@@ -15,13 +17,23 @@ build="$root/build/win64"
 demo="$build/demo"
 "$root/tools/make-demo.sh" "$demo"
 
+to_windows() { echo "Z:${1//\//\\}"; }
+program="$build/bin/RecItem.exe"
+if [ "${DEMO_EDITION:-classic}" = current ]; then
+  mkdir -p "$demo/program-current"
+  cp "$build/bin/RecItem.exe" "$build/bin/current/Resources.dll" "$build/bin/current/CommRes.dll" \
+    "$demo/program-current/"
+  program="$demo/program-current/RecItem.exe"
+fi
+
 run_host() {
   if [ $launcher -eq 1 ]; then
     run_launcher
     return
   fi
   "$root/tools/wine-run.sh" "$build" "$build/bin/HostSim.exe" run \
-    --host-dir "$(to_windows "$demo/host")" --game-path "$(to_windows "$demo/game")" "$@"
+    --host-dir "$(to_windows "$demo/host")" --game-path "$(to_windows "$demo/game")" \
+    --exe "$(to_windows "$program")" "$@"
 }
 run_launcher() {
   # The launcher takes a folder for the game when it holds Game\League of Legends.exe.
@@ -34,7 +46,6 @@ run_launcher() {
   fi
   "$root/tools/wine-run.sh" "$build" "$build/bin/RecItemLauncher.exe"
 }
-to_windows() { echo "Z:${1//\//\\}"; }
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   if [ $launcher -eq 1 ]; then

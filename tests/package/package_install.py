@@ -35,6 +35,10 @@ class Prefix:
         self.base = os.path.join(self.build, "package-test")
         self.path = os.path.join(self.base, "wineprefix")
         self.env = dict(os.environ, WINEPREFIX=self.path, WINEDEBUG="-all")
+        # The test display, else the build folder's own, as for the other GUI tests.
+        if not self.env.get("RECITEM_DISPLAY"):
+            self.env["RECITEM_DISPLAY"] = subprocess.check_output(
+                [os.path.join(ROOT, "tools", "xvfb-start.sh"), self.build], text=True).strip()
         self.probe = None
 
     def fresh(self):
@@ -122,13 +126,6 @@ class Prefix:
         if self.probe and self.probe.poll() is None:
             self.probe.kill()
         subprocess.run([WINESERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL)
-        pid_file = os.path.join(self.base, "xvfb.pid")
-        if os.path.exists(pid_file):
-            try:
-                os.kill(int(open(pid_file).read()), 15)
-            except (OSError, ValueError):
-                pass
-            os.remove(pid_file)
 
 
 def lay_out_game(prefix):

@@ -83,7 +83,8 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductVersion" "${VERSION}"
 ; open the player is asked to close it, and a silent run gives up (exit code 2)
 ; before anything is changed.
 !define SYNCHRONIZE 0x00100000
-!define WAIT_FOR_CLOSE_MS 30000
+; Time for the player to answer the tool's question.
+!define WAIT_FOR_CLOSE_MS 60000
 !define POLL_MS 250
 !define FILE_MAP_READ 4
 !define HOST_RECORD "Ombrix-LOL IPC"

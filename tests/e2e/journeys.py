@@ -10,6 +10,7 @@ import time
 from collections import Counter
 
 import launcher_journeys
+import package_journeys
 import plan_page
 import search
 import share
@@ -550,11 +551,12 @@ JOURNEYS = {
     "scroll_right_after_ready": scroll_right_after_ready,
     "close_during_background_strips": close_during_background_strips,
     **launcher_journeys.JOURNEYS,
+    **package_journeys.JOURNEYS,
 }
 
 
 # Journeys played on the current edition's modules (bin/current) instead of the classic ones.
-CURRENT_EDITION_JOURNEYS = {"apply_on_todays_shop"}
+CURRENT_EDITION_JOURNEYS = {"apply_on_todays_shop", "uninstall_asks_about_unsaved_plans"}
 
 
 def main():

@@ -131,6 +131,7 @@ def main():
         shares, _ = bench.measure(pids, options.seconds)
         print(f"no game client:                  launcher {shares['launcher']:.3f} %   "
               f"idle window floor {shares['floor']:.3f} %")
+        before_client = memory_kib(launcher)
 
         client = fake_client.FakeClient(bench.game, os.path.join(bench.base, "fake-client")).start()
         deadline = time.monotonic() + 30
@@ -144,13 +145,15 @@ def main():
 
         memory = {name: memory_kib(pid) for name, pid in pids.items()}
         launcher, floor = memory["launcher"], memory["floor"]
+        print(f"working set before the client:   launcher {before_client['VmRSS'] / 1024:.1f} MB")
         print(f"working set (all resident):      launcher {launcher['VmRSS'] / 1024:.1f} MB "
               f"(peak {launcher['VmHWM'] / 1024:.1f} MB)   idle window floor {floor['VmRSS'] / 1024:.1f} MB "
               f"(peak {floor['VmHWM'] / 1024:.1f} MB); launcher above the floor "
               f"{(launcher['VmRSS'] - floor['VmRSS']) / 1024:.1f} MB")
         # Private pages (a task manager's default memory column) apart from the
         # system's own code mapped from files, which every program shares.
-        print(f"private working set:             launcher {launcher['RssAnon'] / 1024:.1f} MB   idle window floor "
+        print(f"private working set:             launcher {launcher['RssAnon'] / 1024:.1f} MB "
+              f"({before_client['RssAnon'] / 1024:.1f} MB before the client came)   idle window floor "
               f"{floor['RssAnon'] / 1024:.1f} MB; mapped files: launcher {launcher['RssFile'] / 1024:.1f} MB, "
               f"floor {floor['RssFile'] / 1024:.1f} MB")
     finally:

@@ -36,7 +36,7 @@ def memory_kib(pid):
     values = {}
     for line in open(f"/proc/{pid}/status"):
         key, _, rest = line.partition(":")
-        if key in ("VmRSS", "VmHWM"):
+        if key in ("VmRSS", "VmHWM", "RssAnon", "RssFile"):
             values[key] = int(rest.split()[0])
     return values
 
@@ -131,6 +131,7 @@ def main():
         shares, _ = bench.measure(pids, options.seconds)
         print(f"no game client:                  launcher {shares['launcher']:.3f} %   "
               f"idle window floor {shares['floor']:.3f} %")
+        before_client = memory_kib(launcher)
 
         client = fake_client.FakeClient(bench.game, os.path.join(bench.base, "fake-client")).start()
         deadline = time.monotonic() + 30
@@ -143,10 +144,18 @@ def main():
               f"idle window floor {shares['floor']:.3f} %   ({asks} asks in {elapsed:.0f} s)")
 
         memory = {name: memory_kib(pid) for name, pid in pids.items()}
-        print(f"working set:                     launcher {memory['launcher']['VmRSS'] / 1024:.1f} MB "
-              f"(peak {memory['launcher']['VmHWM'] / 1024:.1f} MB)   idle window floor "
-              f"{memory['floor']['VmRSS'] / 1024:.1f} MB (peak {memory['floor']['VmHWM'] / 1024:.1f} MB); "
-              f"launcher above the floor {(memory['launcher']['VmRSS'] - memory['floor']['VmRSS']) / 1024:.1f} MB")
+        launcher, floor = memory["launcher"], memory["floor"]
+        print(f"working set before the client:   launcher {before_client['VmRSS'] / 1024:.1f} MB")
+        print(f"working set (all resident):      launcher {launcher['VmRSS'] / 1024:.1f} MB "
+              f"(peak {launcher['VmHWM'] / 1024:.1f} MB)   idle window floor {floor['VmRSS'] / 1024:.1f} MB "
+              f"(peak {floor['VmHWM'] / 1024:.1f} MB); launcher above the floor "
+              f"{(launcher['VmRSS'] - floor['VmRSS']) / 1024:.1f} MB")
+        # Private pages (a task manager's default memory column) apart from the
+        # system's own code mapped from files, which every program shares.
+        print(f"private working set:             launcher {launcher['RssAnon'] / 1024:.1f} MB "
+              f"({before_client['RssAnon'] / 1024:.1f} MB before the client came)   idle window floor "
+              f"{floor['RssAnon'] / 1024:.1f} MB; mapped files: launcher {launcher['RssFile'] / 1024:.1f} MB, "
+              f"floor {floor['RssFile'] / 1024:.1f} MB")
     finally:
         if client:
             client.stop()

@@ -19,10 +19,10 @@ bool ParseJson(std::string_view text, Json::Value& root) {
     builder["failIfExtra"] = true;
     builder["rejectDupKeys"] = false;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    // The reader throws, not fails, when the nesting limit is reached.
+    // The reader throws, not fails, when the nesting limit is reached. No error text
+    // is asked for: formatting it reads past the end of some inputs (a lone "\r").
     try {
-        return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+        return reader->parse(text.data(), text.data() + text.size(), &root, nullptr);
     } catch (const std::exception&) {
         return false;
     }

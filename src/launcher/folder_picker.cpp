@@ -25,9 +25,26 @@ private:
     T* pointer_ = nullptr;
 };
 
+// COM only while the picker is open: the launcher needs it for nothing else, and an
+// idle launcher keeps nothing of it.
+class ComApartment {
+public:
+    ComApartment()
+        : initialised_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+    ~ComApartment() {
+        if (initialised_) ::CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+private:
+    bool initialised_;
+};
+
 }  // namespace
 
 std::optional<std::wstring> PickFolder(HWND owner, const std::wstring& title) {
+    const ComApartment apartment;
     ComRef<IFileOpenDialog> dialog;
     if (FAILED(::CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(dialog.Out()))))
         return std::nullopt;

@@ -1,6 +1,5 @@
 // RecItemLauncher.exe: one copy per user session hosts the tool for players who have
 // no host client. A second start hands over to the first and ends.
-#include <objbase.h>
 #include <windows.h>
 
 #include "launcher/launcher_app.h"
@@ -27,7 +26,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
         HandOverToRunningCopy();
         return 0;
     }
-    if (FAILED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) return 0;
     int result = 0;
     {
         launcher::LauncherApp app(instance);
@@ -40,6 +38,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
             result = static_cast<int>(message.wParam);
         }
     }
-    ::CoUninitialize();
     return result;
 }

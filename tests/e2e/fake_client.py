@@ -2,6 +2,7 @@
 a self-signed certificate made when it starts, which checks the basic authentication
 of every ask and answers champion select as the journey scripts it, and the lockfile
 that publishes its port and password in a fixture install tree."""
+import base64
 import http.server
 import json
 import os
@@ -53,7 +54,7 @@ class FakeClient:
 
     def start(self):
         client = self
-        expected = "Basic " + __import__("base64").b64encode(f"riot:{self.password}".encode()).decode()
+        expected = "Basic " + base64.b64encode(f"riot:{self.password}".encode()).decode()
 
         class Handler(http.server.BaseHTTPRequestHandler):
             protocol_version = "HTTP/1.1"

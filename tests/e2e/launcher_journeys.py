@@ -9,7 +9,7 @@ import time
 
 import fake_client
 import plan_page
-from e2e_session import BACK_BUTTON, JourneyFailed, windows_path
+from e2e_session import BACK_BUTTON, CLOSE_BUTTON, JourneyFailed, windows_path
 
 AHRI_ID, ANNIE_ID = 103, 1
 
@@ -101,8 +101,7 @@ def password_nowhere(session, password):
             data = open(cmdline, "rb").read()
         except OSError:
             continue
-        check(password.encode() not in data or b"python" in data.split(b"\0")[0],
-              f"the password is on a command line ({cmdline})")
+        check(password.encode() not in data, f"the password is on a command line ({cmdline})")
 
 
 def start_and_wait(session):
@@ -116,7 +115,8 @@ def start_and_wait(session):
 def launcher_follows_champion_select(session):
     """The launcher finds the fixture install, the tool shows; a fake client plays
     champion select up to a lock-in of Ahri, which brings the tool forward with her
-    plan page; bad answers and the client going away change nothing."""
+    plan page; bad answers change nothing; with the tool closed, the next pick starts
+    it on that champion; the client going away changes nothing."""
     start_and_wait(session)
     session.screenshot("tool-started-by-launcher")
     game = windows_path(session.game) + "\\"
@@ -170,6 +170,20 @@ def launcher_follows_champion_select(session):
         check(session.champion_page_shown(), "the same pick again changed the tool's page")
         check(not shown_tool_popups(session), f"the tool shows {shown_tool_popups(session)}")
         check(not visible_launcher_windows(session), f"the launcher shows {visible_launcher_windows(session)}")
+
+        # The tool closed by the player: the next game's pick starts it again, open on
+        # the picked champion.
+        session.click(CLOSE_BUTTON)
+        session.wait_until(lambda: not session.state()["tool"], "the tool closed by its close button")
+        client.set_answer("none")
+        wait_asks(session, client, 2, "champion select over")
+        client.set_answer("session", fake_client.session(champion=ANNIE_ID))
+        session.wait_ready()
+        session.wait_until(session.plan_page_shown, "the plan page of the tool started for Annie's pick")
+        session.park_pointer()
+        session.wait_until(lambda: session.shows_portrait_of("Annie"), "Annie's portrait", 20)
+        session.screenshot("tool-started-for-annie")
+        check(local_info(session).get(("SELECT_STAT", "CHAMPION")) == "Annie", "LocalInfo.ini does not name Annie")
         check(client.bad_auth == 0, f"{client.bad_auth} asks without the right authentication")
         check(not client.other_paths, f"the launcher asked for {client.other_paths}")
         password_nowhere(session, client.password)
@@ -224,7 +238,7 @@ def launcher_second_start_and_close(session):
     check(launcher_state(session)["pid"] == launcher["pid"], "the second launcher replaced the first")
     check(session.state()["tool"] == first["tool"], "the second launcher started another tool")
 
-    session.click((774, 11))
+    session.click(CLOSE_BUTTON)
     session.wait_until(lambda: not session.state()["tool"], "the tool closed by its close button")
     time.sleep(3)
     check(session.host.poll() is None, "the launcher ended with the tool")

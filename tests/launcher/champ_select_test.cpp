@@ -39,6 +39,7 @@ TEST(ChampSelectSession, TheLocalPlayersCellNamesTheChampion) {
 TEST(ChampSelectSession, WhatIsNotASessionGivesNothing) {
     const std::string cases[] = {
         "",
+        "\r",  // once read past its end while the parser described the error
         "null",
         "[]",
         "{",

@@ -154,6 +154,17 @@ def answer(session, box, choice):
     session.wait_until(lambda: box["handle"] not in popups(session), f"the message box gone after {choice}", 30)
 
 
+def press_and_confirm(session, button, what, shot=None):
+    """Clicks a button that answers with a message box, and closes the box with OK;
+    with `shot`, takes a screenshot of that name of the box first."""
+    before = popups(session)
+    session.click(button)
+    box = wait_for_message_box(session, before, what)
+    if shot:
+        session.screenshot(shot)
+    answer(session, box, "ok")
+
+
 def screen_area(session, area):
     """The screen in a rectangle given in screen pixels."""
     path = session.screenshot("grab", settle_seconds=0)

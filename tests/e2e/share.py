@@ -65,10 +65,7 @@ def paste_save_apply(session, shows_portrait_of, with_items, stored_plan):
     session.screenshot("pasted")
 
     lines = with_items({(0, 0): ids[0], (0, 1): ids[1], (0, 2): ids[1], (1, 0): ids[2]})
-    before = plan_page.popups(session)
-    session.click(plan_page.SAVE_BUTTON)
-    box = plan_page.wait_for_message_box(session, before, "the saved-plan message")
-    plan_page.answer(session, box, "ok")
+    plan_page.press_and_confirm(session, plan_page.SAVE_BUTTON, "the saved-plan message")
     check(stored_plan(session, champion) == plan_page.plan_value("方案 1", lines),
           f"the plan file holds {stored_plan(session, champion)!r}")
 

@@ -49,21 +49,13 @@ def check_applied(session, champion, title, lines):
 
 
 def apply(session, shot):
-    before = plan_page.popups(session)
-    session.click(plan_page.APPLY_BUTTON)
-    box = plan_page.wait_for_message_box(session, before, "the applied message")
-    session.screenshot(shot)
-    plan_page.answer(session, box, "ok")
+    plan_page.press_and_confirm(session, plan_page.APPLY_BUTTON, "the applied message", shot)
 
 
 def restore(session, champion, planted):
     """Apply from the default-build view: the program's file goes, the player's stay."""
     session.click(DEFAULT_BUILD_SOURCE)
-    before = plan_page.popups(session)
-    session.click(plan_page.APPLY_BUTTON)
-    box = plan_page.wait_for_message_box(session, before, "the restored message")
-    session.screenshot("restored-message")
-    plan_page.answer(session, box, "ok")
+    plan_page.press_and_confirm(session, plan_page.APPLY_BUTTON, "the restored message", "restored-message")
     check(not os.path.exists(plan_page.todays_file(session, champion)), "restore left the program's file")
     check(sorted(os.listdir(plan_page.todays_folder(session, champion))) == ["mine.json"],
           f"today's folder holds {sorted(os.listdir(plan_page.todays_folder(session, champion)))}")
@@ -126,10 +118,7 @@ def apply_on_todays_shop(session, with_items, stored_plan):
     search.ctrl(session, "v")
     box = plan_page.wait_for_message_box(session, before, "the pasted notice")
     plan_page.answer(session, box, "ok")
-    before = plan_page.popups(session)
-    session.click(plan_page.SAVE_BUTTON)
-    box = plan_page.wait_for_message_box(session, before, "the saved-plan message")
-    plan_page.answer(session, box, "ok")
+    plan_page.press_and_confirm(session, plan_page.SAVE_BUTTON, "the saved-plan message")
     check(stored_plan(session, champion) == plan_page.plan_value("方案 1", lines),
           f"the copy pasted back as {stored_plan(session, champion)!r}")
     restore(session, champion, planted)

@@ -106,15 +106,11 @@ class Session:
 
     def _lay_out_program(self):
         os.makedirs(self.program, exist_ok=True)
-<<<<<<< HEAD
-        for name in ("RecItem.exe", "RecItemLauncher.exe", "Resources.dll", "CommRes.dll"):
+        for name in ("RecItem.exe", "RecItemLauncher.exe"):
             shutil.copy2(os.path.join(self.bin, name), os.path.join(self.program, name))
-=======
-        shutil.copy2(os.path.join(self.bin, "RecItem.exe"), os.path.join(self.program, "RecItem.exe"))
         modules = os.path.join(self.bin, EDITION_MODULES[self.edition])
         for name in ("Resources.dll", "CommRes.dll"):
             shutil.copy2(os.path.join(modules, name), os.path.join(self.program, name))
->>>>>>> 1f246936d5bc12a1fc3854467ea4cf4e58941d06
 
     def _lay_out_demo(self):
         portraits_folder = os.path.join(self.game, "Air", "assets", "images", "champions")

@@ -2,11 +2,11 @@
 # Sets up and builds, prepares a demo host directory and game folder, and starts the
 # substitute host, which starts RecItem: on the user's display when there is one,
 # else under Xvfb with a screenshot saved and its path printed.
+# DEMO_EDITION=current runs it with today's items and champions (the modules of
+# bin/current beside a copy of the program) instead of the classic edition.
 # With --launcher first, RecItemLauncher.exe is the host instead, as for a player: its
 # host directory is %APPDATA%\RecItem in the build's Wine prefix, and the demo game
 # folder is put into its LocalInfo.ini so that it finds the game without asking.
-# DEMO_EDITION=current runs it with today's items and champions (the modules of
-# bin/current beside a copy of the program) instead of the classic edition.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 launcher=0
@@ -21,8 +21,8 @@ to_windows() { echo "Z:${1//\//\\}"; }
 program="$build/bin/RecItem.exe"
 if [ "${DEMO_EDITION:-classic}" = current ]; then
   mkdir -p "$demo/program-current"
-  cp "$build/bin/RecItem.exe" "$build/bin/current/Resources.dll" "$build/bin/current/CommRes.dll" \
-    "$demo/program-current/"
+  cp "$build/bin/RecItem.exe" "$build/bin/RecItemLauncher.exe" "$build/bin/current/Resources.dll" \
+    "$build/bin/current/CommRes.dll" "$demo/program-current/"
   program="$demo/program-current/RecItem.exe"
 fi
 
@@ -44,7 +44,8 @@ run_launcher() {
   if [ ! -f "$host_dir/LocalInfo.ini" ]; then
     printf '[Run]\r\nGamePath=%s\\\r\n' "$(to_windows "$demo/game")" | iconv -t UTF-16 >"$host_dir/LocalInfo.ini"
   fi
-  "$root/tools/wine-run.sh" "$build" "$build/bin/RecItemLauncher.exe"
+  # It starts the RecItem.exe beside it.
+  "$root/tools/wine-run.sh" "$build" "$(dirname "$program")/RecItemLauncher.exe"
 }
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then

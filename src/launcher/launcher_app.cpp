@@ -67,6 +67,8 @@ bool LauncherApp::Start() {
     const std::wstring saved = host::ReadGamePath(LocalInfo());
     std::optional<std::wstring> game = FindGameFolder(saved, search);
     if (!game) game = launcher::ChooseGameFolder(window_, instance_, search);
+    // Closed while the player was being asked (an uninstaller's close request).
+    if (!::IsWindow(window_)) return false;
     if (game && *game != saved) host::WriteGamePath(LocalInfo(), *game);
 
     watcher_ = std::make_unique<ClientWatcher>(window_, kChampionPicked);
@@ -219,7 +221,7 @@ void LauncherApp::FollowPending() {
 void LauncherApp::Quit() {
     if (quitting_) return;
     quitting_ = true;
-    watcher_->Stop();
+    if (watcher_) watcher_->Stop();
     ::KillTimer(window_, kPendingFollowTimer);
     if (!tool_->RequestClose(window_)) {
         ::DestroyWindow(window_);
@@ -244,7 +246,7 @@ void LauncherApp::OnQuitWait() {
     // launcher stays with it.
     ::KillTimer(window_, kQuitWaitTimer);
     quitting_ = false;
-    watcher_->Start();
+    if (watcher_) watcher_->Start();
 }
 
 }  // namespace launcher

@@ -325,12 +325,12 @@ def edit_save_rename_apply(session):
                        "the two slots of the first block swapped", 20)
     session.screenshot("swapped")
     # Undo and redo from the keyboard: Ctrl+Z puts the two back, Ctrl+Y swaps them again.
-    share.ctrl(session, "z")
+    search.ctrl(session, "z")
     session.wait_until(lambda: difference(session.grab(plan_page.slot_rect(0, 0)), left) < 2
                        and difference(session.grab(plan_page.slot_rect(0, 1)), right) < 2,
                        "the swap undone by Ctrl+Z", 20)
     session.screenshot("undone")
-    share.ctrl(session, "y")
+    search.ctrl(session, "y")
     session.wait_until(lambda: difference(session.grab(plan_page.slot_rect(0, 0)), right) < 2
                        and difference(session.grab(plan_page.slot_rect(0, 1)), left) < 2,
                        "the swap redone by Ctrl+Y", 20)

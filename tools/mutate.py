@@ -137,7 +137,9 @@ def sync_tree():
                 source = os.path.join(folder, name)
                 target = os.path.join(target_folder, name)
                 if not os.path.exists(target) or not filecmp.cmp(source, target, shallow=False):
-                    shutil.copy2(source, target)
+                    # A fresh time stamp: the source's own may be older than the objects
+                    # built from the last mutation, and the build would then skip it.
+                    shutil.copyfile(source, target)
 
 
 def run(command, cwd, timeout=None):

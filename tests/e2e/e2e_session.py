@@ -106,7 +106,8 @@ class Session:
 
     def _lay_out_program(self):
         os.makedirs(self.program, exist_ok=True)
-        shutil.copy2(os.path.join(self.bin, "RecItem.exe"), os.path.join(self.program, "RecItem.exe"))
+        for name in ("RecItem.exe", "RecItemLauncher.exe"):
+            shutil.copy2(os.path.join(self.bin, name), os.path.join(self.program, name))
         modules = os.path.join(self.bin, EDITION_MODULES[self.edition])
         for name in ("Resources.dll", "CommRes.dll"):
             shutil.copy2(os.path.join(modules, name), os.path.join(self.program, name))
@@ -145,6 +146,17 @@ class Session:
             os.path.join(self.bin, "HostSim.exe"), "run",
             "--host-dir", windows_path(self.host_dir), "--game-path", windows_path(self.game),
             "--exe", windows_path(os.path.join(self.program, "RecItem.exe"))), env=self.env)
+
+    def start_launcher(self):
+        """The launcher from the program folder: it makes the shared record and the
+        host directory in the prefix's %APPDATA%, finds the game and starts the
+        program; it ends when quit."""
+        self.host = subprocess.Popen(self._wine_command(os.path.join(self.program, "RecItemLauncher.exe")),
+                                     env=self.env)
+
+    def shows_portrait_of(self, key):
+        shown = nearest_portrait(self.grab(PORTRAIT), self.game, champion_keys())
+        return shown == key
 
     def run_wine(self, exe, *args, timeout=120):
         return subprocess.run(self._wine_command(exe, *args), env=self.env, timeout=timeout).returncode

@@ -9,6 +9,8 @@ import sys
 import time
 from collections import Counter
 
+import launcher_journeys
+import package_journeys
 import plan_file
 import plan_page
 import search
@@ -560,11 +562,13 @@ JOURNEYS = {
     "scroll_right_after_ready": scroll_right_after_ready,
     "close_during_background_strips": close_during_background_strips,
     "plan_file_kept_as_the_player_set_it": plan_file.kept_as_the_player_set_it,
+    **launcher_journeys.JOURNEYS,
+    **package_journeys.JOURNEYS,
 }
 
 
 # Journeys played on the current edition's modules (bin/current) instead of the classic ones.
-CURRENT_EDITION_JOURNEYS = {"apply_on_todays_shop"}
+CURRENT_EDITION_JOURNEYS = {"apply_on_todays_shop", "uninstall_asks_about_unsaved_plans"}
 
 
 def main():

@@ -24,6 +24,7 @@
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
 #include "mainwindow/main_window_messages.h"
+#include "mainwindow/plan_write_notices.h"
 #include "mainwindow/search_layout.h"
 #include "models/paste_notice.h"
 #include "plans/plan_store.h"
@@ -883,6 +884,38 @@ TEST_F(PlanPageTest, SaveAndApplyWriteExactlyWhatTheSlotsShow) {
     EXPECT_EQ(messages.shown.back().text, L"已还原到游戏默认。");
     EXPECT_FALSE(test_support::FileExists(folder + L"Annie.json"));
     EXPECT_FALSE(test_support::FileExists(folder + L"KelvoAnnie.json"));
+}
+
+TEST_F(PlanPageTest, PlansThatCannotBeReadAreShownReadOnlyAndNothingIsWritten) {
+    OpenAndLoad();
+    const std::string before = test_support::ReadFileBytes(PlanFile());
+    ASSERT_FALSE(before.empty());
+    {
+        // Another program holds the plan file open without sharing it.
+        platform::ScopedHandle locked(
+            ::CreateFileW(PlanFile().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_NE(locked.Get(), INVALID_HANDLE_VALUE);
+        ChooseChampion(L"Annie");
+        Pump(100);
+        ASSERT_EQ(messages.shown.size(), 1u) << "told on opening";
+        EXPECT_EQ(messages.shown[0].text, PlansUnreadableText(plans::PlanReadStatus::InUse, PlanFile()));
+        Click(kMyPlansSourceTab);
+        EXPECT_FALSE(Visible(kFirstPlanTab)) << "the plans are unknown, not shown as none to fill";
+        EXPECT_FALSE(Visible(kNewPlanButton));
+        AddInOrder(3006);
+        Pump(100);
+        ASSERT_EQ(messages.shown.size(), 2u) << "an edit is refused with the reason";
+        EXPECT_EQ(messages.shown[1].text, messages.shown[0].text);
+        EXPECT_EQ(SlotItem(0, 0), EMPTY_SLOT);
+    }
+    EXPECT_EQ(test_support::ReadFileBytes(PlanFile()), before) << "nothing was written over the plans";
+    // The next opening reads again.
+    Click(POINT{425, 570});  // back
+    ASSERT_TRUE(PumpUntil([&] { return window->CurrentPage() == Page::Champions; }, 5000));
+    ChooseChampion(L"Annie");
+    Click(kMyPlansSourceTab);
+    EXPECT_EQ(Text(kFirstPlanTab), L"Plan");
+    EXPECT_EQ(messages.shown.size(), 2u);
 }
 
 TEST_F(PlanPageTest, ASaveOrDeleteThatCannotWriteIsReportedNotClaimed) {

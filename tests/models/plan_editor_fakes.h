@@ -68,8 +68,12 @@ public:
         sections[champion.Key] = section;
         return PlanWriteStatus::Written;
     }
+    // Positions whose plan the file refuses, and why.
+    std::map<int, PlanWriteStatus> refusedPositions;
+
     PlanWriteStatus SavePlan(const BuildPlan& plan, const std::wstring& key, int position) override {
         if (position < 0 || position > 3) return PlanWriteStatus::InvalidPosition;
+        if (refusedPositions.count(position)) return refusedPositions.at(position);
         if (!Writable()) return PlanWriteStatus::WriteFailed;
         sections[key][static_cast<size_t>(position)] = StoredPlan{plan.name, plan.savedLines};
         return PlanWriteStatus::Written;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -375,6 +376,104 @@ TEST(PlanEditorSecondRound, OpeningAChampionEndsThePressAndTheDragOfTheOneBefore
     EXPECT_EQ(f.editor.DraggedItem(), 0);
     EXPECT_FALSE(f.editor.Drop(SlotRef{4, 5}));
     EXPECT_FALSE(annie->userPlans[0].modified) << "a drag from before lands nowhere";
+}
+
+TEST(PlanEditorSecondRound, OpeningMarksWhetherTheChampionHasPlansAndNothingWorksWithoutOne) {
+    Fixture f;
+    ChampionInfo* annie = f.champions[L"Annie"].get();
+    ChampionInfo* brand = f.champions[L"Brand"].get();
+    annie->hasPlans = 0;
+    brand->hasPlans = 1;
+    f.Open(L"Annie");
+    EXPECT_EQ(annie->hasPlans, 1);
+    f.Open(L"Brand");
+    EXPECT_EQ(brand->hasPlans, 0);
+
+    f.editor.OpenChampion(nullptr);
+    EXPECT_FALSE(f.editor.SelectSource(PlanSource::MyPlans));
+    EXPECT_EQ(f.editor.Source(), PlanSource::DefaultBuild);
+    EXPECT_FALSE(f.editor.AddItem(3006, kEveryBlock));
+    EXPECT_EQ(f.editor.Paste(Lines({{{0, 0}, 3006}})), PasteOutcome::NoChampion);
+    EXPECT_EQ(f.editor.Apply(), ApplyOutcome::NoChampion);
+    EXPECT_FALSE(f.editor.MustAskBeforeLeaving());
+}
+
+TEST(PlanEditorSecondRound, ANewPlanMarksTheChampionAndADragFromTheGridEndsThePress) {
+    Fixture f;
+    ChampionInfo* brand = f.Open(L"Brand");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    ASSERT_EQ(brand->hasPlans, 0);
+    ASSERT_EQ(f.editor.NewPlan(), PlanWriteStatus::Written);
+    EXPECT_EQ(brand->hasPlans, 1) << "listed under the champions with plans at once";
+
+    f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    f.editor.PressSlot(SlotRef{0, 0});
+    ASSERT_TRUE(f.editor.BeginItemDrag(3006));
+    f.editor.Drop(SlotRef{4, 5});
+    EXPECT_EQ(f.editor.PressedItem(), 0) << "the press before the grid drag is over";
+    EXPECT_FALSE(f.editor.BeginPressDrag());
+}
+
+TEST(PlanEditorSecondRound, LeavingEndsThePressAndMarksWhetherThePlansAreThere) {
+    Fixture f;
+    ChampionInfo* brand = f.Open(L"Brand");
+    f.editor.AddItem(3006, kEveryBlock);  // makes plan 1
+    f.editor.PressSlot(SlotRef{0, 0});
+    ASSERT_EQ(f.editor.PressedItem(), 3006);
+    f.editor.Leave();
+    EXPECT_EQ(f.editor.PressedItem(), 0);
+    EXPECT_EQ(brand->hasPlans, 1);
+}
+
+TEST(PlanEditorSecondRound, SavingTellsTheFirstRefusalAndSavesNothingUnmodified) {
+    Fixture f;
+    f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    const int writes = f.file.writes;
+    EXPECT_FALSE(f.editor.Save().has_value()) << "nothing to save";
+    EXPECT_EQ(f.file.writes, writes);
+    f.editor.AddItem(3006, kEveryBlock);
+    f.editor.SelectTab(1);
+    f.editor.AddItem(3006, kEveryBlock);
+    f.file.refusedPositions = {{0, PlanWriteStatus::DiskFull}, {1, PlanWriteStatus::TooLong}};
+    EXPECT_EQ(f.editor.AnswerUnsavedQuestion(UnsavedAnswer::Save).failedSave, PlanWriteStatus::DiskFull);
+}
+
+TEST(PlanEditorSecondRound, EveryWriteRefusedForReadOnlyPlansIsReported) {
+    Fixture f;
+    f.file.rewriteAnswer = PlanWriteStatus::WriteFailed;
+    f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    const std::function<void()> refused[] = {
+        [&] { f.editor.NewPlan(); },
+        [&] { f.editor.Save(); },
+        [&] { f.editor.DeletePlan(0); },
+        [&] { f.editor.Rename(L"新"); },
+        [&] { f.editor.AddItem(3006, kEveryBlock); },
+        [&] {
+            f.editor.Paste(Lines({{{0, 0}, 3006}}));
+        },
+        [&] { f.editor.BeginItemDrag(3006); },
+    };
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        refused[i]();
+        EXPECT_TRUE(f.editor.TakeReadOnlyRefusal()) << i;
+        EXPECT_FALSE(f.editor.TakeReadOnlyRefusal()) << "told once " << i;
+    }
+}
+
+TEST(PlanEditorSecondRound, AnUnknownIdLeavesThePlanWithAnyMoveOfItsItems) {
+    Fixture f;
+    ChampionInfo* annie = f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    f.editor.SelectTab(1);  // 3031 at (1, 0), an unknown id at (1, 1)
+    f.editor.PressSlot(SlotRef{1, 0});
+    ASSERT_TRUE(f.editor.BeginPressDrag());
+    f.editor.Drop(SlotRef{2, 0});
+    EXPECT_EQ(annie->userPlans[1].editedLines, Lines({{{2, 0}, 3031}}));
+    ASSERT_EQ(f.editor.Save(), PlanWriteStatus::Written);
+    EXPECT_EQ(f.file.sections[L"Annie"][1]->lines, Lines({{{2, 0}, 3031}})) << "saved as 0";
 }
 
 TEST(PlanEditorSecondRound, ASlotOutsideTheGridHoldsNothingAndTakesNothing) {

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/local_info.h"
 #include "catalogue/search_text.h"
+#include "host/local_info.h"
 #include "mainwindow/champion_header_text.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
@@ -128,8 +128,8 @@ void CDlgRedefineItem::FollowChampionSelect() {
     BringToFront();
     if (!ConfirmUnsaved()) return;
     const std::wstring key = settings_.hostDirectory
-                                 ? app::ReadSelectedChampion(*settings_.hostDirectory + L"LocalInfo.ini")
-                                 : app::GetSelectedChampion();
+                                 ? host::ReadSelectedChampion(*settings_.hostDirectory + L"LocalInfo.ini")
+                                 : host::GetSelectedChampion();
     if (catalogue::ChampionInfo* picked = FindFilteredChampion(filteredChampions_, key)) currentChampion_ = picked;
     // A key that is not listed shows the champion that was open before, if any.
     if (!currentChampion_) return;

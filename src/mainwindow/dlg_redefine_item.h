@@ -32,11 +32,11 @@
 #include <string>
 #include <vector>
 
-#include "app/host_link.h"
 #include "catalogue/build_plan.h"
 #include "catalogue/champion_table.h"
 #include "catalogue/item_table.h"
 #include "dialogs/item_drop_message.h"
+#include "host/host_link.h"
 #include "mainwindow/control_table.h"
 #include "mainwindow/main_window_messages.h"
 #include "mainwindow/page_visibility.h"
@@ -75,8 +75,8 @@ struct MainWindowSettings {
     // The game installation the portraits come from; unset: the one LocalInfo.ini names.
     std::optional<std::wstring> gamePath;
     // The shared record the host window is read from.
-    const wchar_t* recordName = app::kSharedRecordName;
-    const wchar_t* recordMutexName = app::kSharedRecordMutexName;
+    const wchar_t* recordName = host::kSharedRecordName;
+    const wchar_t* recordMutexName = host::kSharedRecordMutexName;
     // Questions and notices; null: the skinned message box over this window.
     platform::IMessageBox* messageBox = nullptr;
 };
@@ -88,7 +88,7 @@ public:
     // startupChampion: a champion key to open once loading has finished (empty:
     // none). ownWindowLink: the long-lived host link the window publishes its
     // handle through.
-    CDlgRedefineItem(std::wstring startupChampion, app::HostLink& ownWindowLink, MainWindowSettings settings = {});
+    CDlgRedefineItem(std::wstring startupChampion, host::HostLink& ownWindowLink, MainWindowSettings settings = {});
     ~CDlgRedefineItem() override;
 
     // CSkinFrame
@@ -309,7 +309,7 @@ private:
     std::wstring GamePath() const;
 
     std::wstring startupChampion_;
-    app::HostLink& ownWindowLink_;
+    host::HostLink& ownWindowLink_;
     MainWindowSettings settings_;
     HMODULE resourceModule_;
 

@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "app/host_link.h"
 #include "dialogs/dialog_test_support.h"
 #include "dialogs/dlg_item_drag.h"
 #include "dialogs/dlg_item_tip.h"
 #include "dialogs/dlg_mask.h"
 #include "dialogs/dlg_message_box.h"
 #include "dialogs/message_box_layout.h"
+#include "host/host_link.h"
 #include "host_record.h"
 #include "main_window_fixture.h"
 #include "mainwindow/control_ids.h"
@@ -114,7 +114,7 @@ protected:
     }
 
     test_support::TempDir root;
-    app::HostLink ownLink;
+    host::HostLink ownLink;
     test_support::RecordingMessageBox messages{IDCANCEL};
     // True: the window asks through its own skinned message box, as in the program.
     bool skinnedQuestions = false;

@@ -14,11 +14,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/host_link.h"
 #include "catalogue/champion_table.h"
 #include "dialogs/dlg_item_drag.h"
 #include "dialogs/dlg_item_tip.h"
 #include "gamefiles/item_set_json.h"
+#include "host/host_link.h"
 #include "host_record.h"
 #include "main_window_fixture.h"
 #include "mainwindow/control_ids.h"
@@ -355,7 +355,7 @@ protected:
     std::wstring PlanFile() { return HostFolder(root.path()) + L"Config\\ItemConfigS3.ini"; }
 
     test_support::TempDir root;
-    app::HostLink ownLink;
+    host::HostLink ownLink;
     ScriptedMessageBox messages;
     std::unique_ptr<CDlgRedefineItem> window;
 };

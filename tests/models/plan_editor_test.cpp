@@ -338,7 +338,8 @@ TEST(PlanEditorSecondRound, TheUnsavedQuestionAndEachAnswer) {
 
 TEST(PlanEditorSecondRound, ADragCutShortPutsItsItemBackBeforeAnythingElse) {
     // Champion select mid-drag asks the question: the lifted item is not an edit.
-    for (int cut = 0; cut < 4; ++cut) {
+    // Ctrl+Z or Ctrl+Y mid-drag puts it back too, before walking the history.
+    for (int cut = 0; cut < 6; ++cut) {
         SCOPED_TRACE(cut);
         Fixture f;
         ChampionInfo* annie = f.Open(L"Annie");
@@ -350,6 +351,8 @@ TEST(PlanEditorSecondRound, ADragCutShortPutsItsItemBackBeforeAnythingElse) {
         if (cut == 1) f.editor.Leave();
         if (cut == 2) EXPECT_TRUE(f.editor.CancelDrag());
         if (cut == 3) f.Open(L"Corki");  // the record of the champion left keeps the item
+        if (cut == 4) EXPECT_FALSE(f.editor.Undo()) << "nothing to undo but the drag";
+        if (cut == 5) EXPECT_FALSE(f.editor.Redo());
         EXPECT_EQ(f.editor.DraggedItem(), 0);
         EXPECT_FALSE(annie->userPlans[0].modified);
         EXPECT_EQ(annie->userPlans[0].editedLines[0][1], 2003);

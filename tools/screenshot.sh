@@ -5,6 +5,10 @@
 # look at the picture before committing it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/tools/build.sh" win64 >/dev/null
+build="$root/build/win64"
+# Configured once by the build script; then only what the picture needs is built:
+# the probe, which brings the program, the substitute host and the resource modules.
+[ -f "$build/build.ninja" ] || "$root/tools/build.sh" win64 >/dev/null
+ninja -C "$build" e2e_probe >/dev/null
 PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$root/tests/e2e/readme_screenshot.py" \
-  --build "$root/build/win64" --out "${1:-$root/docs/screenshot.png}"
+  --build "$build" --out "${1:-$root/docs/screenshot.png}"

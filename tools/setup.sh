@@ -12,7 +12,9 @@ PACKAGES=(g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-tools wine wine64
   googletest python3-pil clang libclang-rt-14-dev x11-utils
   # Unihan's readings, for the pinyin res/tools/generate_catalogue.py writes into
   # the committed data sets (a build reads only those).
-  unicode-data)
+  unicode-data
+  # The player's downloads (tools/package.sh) and their checks.
+  nsis zip python3-pefile)
 # Pinned: the versions the project was built and tested against.
 TINYXML_VERSION="2.6.2-6+deb12u1"
 JSONCPP_VERSION="1.9.5-4"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/host_link.h"
+#include "host/host_link.h"
 #include "app/resource_string.h"
 #include "platform/window/app_module.h"
 
@@ -27,12 +27,12 @@ public:
     void ExitInstance();
 
     HMODULE ResourceModule() const { return resourceModule_.Get(); }
-    HostLink& Link() { return hostLink_; }
+    host::HostLink& Link() { return hostLink_; }
 
 private:
     platform::ScopedModule resourceModule_;
     platform::ScopedHandle singleInstanceMutex_;
-    HostLink hostLink_;
+    host::HostLink hostLink_;
 };
 
 // The one instance, constructed before the entry point runs.

@@ -1,59 +1,10 @@
-// The shared-memory record through which the host client and this tool find each
-// other's windows and through which the tool learns the host client's directory.
+// The host link moved to host/; this name stays for code that still includes it here.
 #pragma once
-#include <windows.h>
-
-#include <cstdint>
-#include <string>
-
-#include "platform/scoped_win.h"
+#include "host/host_link.h"
 
 namespace app {
-
-// Layout of the 540-byte record (little-endian, no header). Window handles are kept
-// as 32-bit values: they are 32-bit significant on 64-bit Windows too.
-struct SharedRecordLayout {
-    static constexpr size_t kSize = 540;
-    static constexpr size_t kHostWindowOffset = 0;
-    static constexpr size_t kHostDirectoryOffset = 4;
-    static constexpr size_t kHostDirectoryUnits = 260;
-    static constexpr size_t kOwnWindowOffset = 524;
-};
-
-inline constexpr wchar_t kSharedRecordName[] = L"Ombrix-LOL IPC";
-inline constexpr wchar_t kSharedRecordMutexName[] = L"Ombrix-LOL IPC Mutex";
-
-class HostLink {
-public:
-    // Opens the record at once. The names are fixed in the product; tests pass
-    // their own so that they never meet a real host client.
-    HostLink();
-    HostLink(const wchar_t* recordName, const wchar_t* mutexName);
-    ~HostLink();
-    HostLink(const HostLink&) = delete;
-    HostLink& operator=(const HostLink&) = delete;
-
-    bool Open();
-    void Close();
-    bool IsMapped() const { return mapped_; }
-
-    HWND HostWindow() const;
-    HWND OwnWindow() const;
-    bool SetOwnWindow(HWND wnd);
-
-    // The host directory field exactly as stored, read up to its terminating zero
-    // and never past its 260 units. Empty when not mapped.
-    std::wstring RawHostDirectory() const;
-
-private:
-    HWND ReadWindow(size_t offset) const;
-
-    const wchar_t* recordName_;
-    const wchar_t* mutexName_;
-    platform::ScopedHandle mutex_;
-    platform::ScopedHandle mapping_;
-    platform::ScopedView view_;
-    bool mapped_ = false;
-};
-
+using host::HostLink;
+using host::kSharedRecordMutexName;
+using host::kSharedRecordName;
+using host::SharedRecordLayout;
 }  // namespace app

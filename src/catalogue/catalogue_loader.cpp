@@ -1,6 +1,5 @@
 #include "catalogue/catalogue_loader.h"
 
-#include "app/local_info.h"
 #include "catalogue/champion_key.h"
 #include "catalogue/champion_merge.h"
 #include "catalogue/data_sources.h"
@@ -37,20 +36,12 @@ bool LoadChampionTable(ChampionTable& table, int resourceId, HMODULE module, con
     return true;
 }
 
-bool LoadChampionTable(ChampionTable& table, int resourceId, HMODULE module) {
-    return LoadChampionTable(table, resourceId, module, app::HostDirectory());
-}
-
 void ApplyBuildFixes(ChampionTable& table, const std::wstring& hostDirectory) {
     if (hostDirectory.empty()) return;
     const HostXmlFile file = ReadHostXmlFile(hostDirectory + L"RecItemFix.xml");
     if (file.status != HostXmlStatus::Accepted) return;
     ApplyFixes(table, ParseBuildFixDocument(file.bytes), LowerCaseKey,
                PlanFileCheck(hostDirectory, L"Config\\ItemConfig.ini"));
-}
-
-void ApplyBuildFixes(ChampionTable& table) {
-    ApplyBuildFixes(table, app::HostDirectory());
 }
 
 bool LoadItemTable(ItemTable& table, int resourceId, HMODULE module) {

@@ -18,12 +18,9 @@ inline constexpr int kItemDataResource = 102;
 // missing; then nothing else happens. `hostDirectory` ends with a backslash; when
 // it is empty no host file is read.
 bool LoadChampionTable(ChampionTable& table, int resourceId, HMODULE module, const std::wstring& hostDirectory);
-// Same with the host directory the host client reports.
-bool LoadChampionTable(ChampionTable& table, int resourceId, HMODULE module);
 
 // Adds or replaces champions from "RecItemFix.xml" in the host directory.
 void ApplyBuildFixes(ChampionTable& table, const std::wstring& hostDirectory);
-void ApplyBuildFixes(ChampionTable& table);
 
 // Adds the items of resource `resourceId` of type "XML" in the module. False when
 // the resource is missing; true otherwise, even when its text does not parse.

@@ -1,6 +1,7 @@
 #include "gamefiles/apply_to_game.h"
 
-#include "app/local_info.h"
+#include "gamefiles/current_item_set_json.h"
+#include "gamefiles/current_item_set_writer.h"
 #include "gamefiles/item_set_writer.h"
 #include "gamefiles/restore_default.h"
 #include "plans/item_lines.h"
@@ -32,37 +33,35 @@ catalogue::BuildPlan PlanFromShownLines(const catalogue::ItemLines& shownLines) 
     return plan;
 }
 
-std::wstring ApplyNotice(const std::wstring& key, const catalogue::ItemLines& shownLines,
-                         const std::wstring& gamePath) {
-    const ItemSetWriteResult result = WriteItemSet(PlanFromShownLines(shownLines), key, gamePath);
-    switch (result.status) {
-        case ItemSetWriteStatus::Written:
-            return kAppliedText;
-        case ItemSetWriteStatus::NoGamePath:
-            return kApplyNoGamePathText;
-        case ItemSetWriteStatus::KeyRefused:
-            return kKeyRefusedText + key;
-        case ItemSetWriteStatus::ItemSetNotWritten:
-        case ItemSetWriteStatus::CopyNotWritten:
-            return kNotWrittenText + result.failedPath;
-    }
-    return {};
+std::wstring AppliedNotice(const CurrentItemSetResult& current, const std::wstring& gamePath) {
+    if (current.status != CurrentItemSetStatus::Done) return kAppliedText;
+    // Below the game path (where the path was built from): short enough for one line,
+    // and the player knows the game folder.
+    return std::wstring(kAppliedText) + L"\n" + kAppliedWhereText + current.path.substr(gamePath.size());
+}
+
+std::wstring ApplyNotice(const catalogue::ChampionInfo& champion, const catalogue::ItemLines& shownLines,
+                         const ItemSetNames& names, const std::wstring& gamePath) {
+    const catalogue::BuildPlan plan = PlanFromShownLines(shownLines);
+    const ItemSetWriteResult old = WriteItemSet(plan, champion.Key, gamePath);
+    if (old.status == ItemSetWriteStatus::NoGamePath) return kApplyNoGamePathText;
+    if (old.status == ItemSetWriteStatus::KeyRefused) return kKeyRefusedText + champion.Key;
+    // Today's game reads only this one, so it is written even when an old file failed.
+    const CurrentItemSetResult current = WriteCurrentItemSet(
+        BuildCurrentItemSetText(names, plan.savedLines, champion.numericId), champion.Key, gamePath);
+    if (!old) return kNotWrittenText + old.failedPath;
+    if (current.status == CurrentItemSetStatus::Failed) return kNotWrittenText + current.path;
+    return AppliedNotice(current, gamePath);
 }
 
 }  // namespace
 
 void ApplyToGame(const catalogue::ChampionInfo* champion, int viewMode, const catalogue::ItemLines& shownLines,
-                 const std::wstring& gamePath, platform::IMessageBox& messageBox) {
+                 const ItemSetNames& names, const std::wstring& gamePath, platform::IMessageBox& messageBox) {
     if (champion == nullptr) return;
     const std::wstring notice = viewMode == kViewDefaultBuild ? RestoreNotice(champion->Key, gamePath)
-                                                              : ApplyNotice(champion->Key, shownLines, gamePath);
+                                                              : ApplyNotice(*champion, shownLines, names, gamePath);
     messageBox.Show(notice, kGameFilesCaption, kGameFilesNoticeStyle);
-}
-
-void ApplyToGame(const catalogue::ChampionInfo* champion, int viewMode, const catalogue::ItemLines& shownLines,
-                 platform::IMessageBox& messageBox) {
-    if (champion == nullptr) return;
-    ApplyToGame(champion, viewMode, shownLines, app::GetGamePath(), messageBox);
 }
 
 }  // namespace gamefiles

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gamefiles {
 namespace {
@@ -58,9 +59,31 @@ int Copies(const Json::Value& item) {
     return count.isUInt64() ? plans::kSlotsPerLine : 1;
 }
 
+// The line of each block: by title when every block names a different line by its
+// title, else in order (block n onto line n, none from the sixth on).
+std::vector<Json::ArrayIndex> LinesOfBlocks(const Json::Value& blocks, const LineTitles& lineTitles) {
+    std::vector<Json::ArrayIndex> inOrder(blocks.size());
+    for (Json::ArrayIndex n = 0; n < blocks.size(); ++n) inOrder[n] = n;
+    if (blocks.size() > lineTitles.size()) return inOrder;
+    std::vector<Json::ArrayIndex> byTitle;
+    std::array<bool, plans::kLineCount> taken{};
+    for (const Json::Value& block : blocks) {
+        const Json::Value& type = block.isObject() ? block["type"] : Json::Value::nullSingleton();
+        if (!type.isString()) return inOrder;
+        const auto title = std::find(lineTitles.begin(), lineTitles.end(), type.asString());
+        if (title == lineTitles.end() || title->empty()) return inOrder;
+        const size_t line = static_cast<size_t>(title - lineTitles.begin());
+        if (taken[line]) return inOrder;
+        taken[line] = true;
+        byTitle.push_back(static_cast<Json::ArrayIndex>(line));
+    }
+    return byTitle;
+}
+
 }  // namespace
 
-PastedBuild ReadPastedItemSet(std::string_view text, const std::function<bool(int32_t)>& isKnownItem) {
+PastedBuild ReadPastedItemSet(std::string_view text, const std::function<bool(int32_t)>& isKnownItem,
+                              const LineTitles& lineTitles) {
     PastedBuild build;
     if (text.size() > kMaxPastedItemSetBytes) {
         build.refusal = PasteRefusal::TooLarge;
@@ -77,10 +100,12 @@ PastedBuild ReadPastedItemSet(std::string_view text, const std::function<bool(in
         build.refusal = PasteRefusal::NotAnItemSet;
         return build;
     }
+    const std::vector<Json::ArrayIndex> lineOf = LinesOfBlocks(blocks, lineTitles);
     for (Json::ArrayIndex n = 0; n < blocks.size(); ++n) {
         const Json::Value& block = blocks[n];
         if (!block.isObject() || !block["items"].isArray()) continue;
-        const bool onALine = n < static_cast<Json::ArrayIndex>(plans::kLineCount);
+        const Json::ArrayIndex line = lineOf[n];
+        const bool onALine = line < static_cast<Json::ArrayIndex>(plans::kLineCount);
         int filled = 0;
         for (const Json::Value& item : block["items"]) {
             const int32_t id = ItemId(item);
@@ -90,7 +115,7 @@ PastedBuild ReadPastedItemSet(std::string_view text, const std::function<bool(in
             }
             for (int copy = Copies(item); copy > 0; --copy) {
                 if (onALine && filled < plans::kSlotsPerLine) {
-                    build.lines[n][static_cast<size_t>(filled++)] = id;
+                    build.lines[line][static_cast<size_t>(filled++)] = id;
                     ++build.taken;
                 } else {
                     ++build.leftOver;

@@ -1,23 +1,11 @@
 #include "gamefiles/item_set_writer.h"
 
-#include <windows.h>
-
-#include "app/local_info.h"
 #include "gamefiles/champion_key.h"
 #include "gamefiles/item_set_json.h"
 #include "gamefiles/recommended_paths.h"
 #include "gamefiles/replace_file.h"
 
 namespace gamefiles {
-namespace {
-
-// Only the given folder is created, never its parents: a game path that does not
-// exist stays that way.
-void CreateFolderIfMissing(const std::wstring& folder) {
-    if (::GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES) ::CreateDirectoryW(folder.c_str(), nullptr);
-}
-
-}  // namespace
 
 ItemSetWriteResult WriteItemSet(const catalogue::BuildPlan& plan, const std::wstring& championKey,
                                 const std::wstring& gamePath) {
@@ -37,10 +25,6 @@ ItemSetWriteResult WriteItemSet(const catalogue::BuildPlan& plan, const std::wst
     if (!ReplaceWithCopyOf(paths->itemSetFile, paths->copyFile))
         return {ItemSetWriteStatus::CopyNotWritten, paths->copyFile};
     return {};
-}
-
-ItemSetWriteResult WriteItemSet(const catalogue::BuildPlan& plan, const std::wstring& championKey) {
-    return WriteItemSet(plan, championKey, app::GetGamePath());
 }
 
 }  // namespace gamefiles

@@ -25,7 +25,5 @@ struct ItemSetWriteResult {
 // Writes the plan's saved lines. gamePath ends with a backslash (GetGamePath).
 ItemSetWriteResult WriteItemSet(const catalogue::BuildPlan& plan, const std::wstring& championKey,
                                 const std::wstring& gamePath);
-// Same, with the game path from LocalInfo.ini.
-ItemSetWriteResult WriteItemSet(const catalogue::BuildPlan& plan, const std::wstring& championKey);
 
 }  // namespace gamefiles

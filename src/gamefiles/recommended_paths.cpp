@@ -18,4 +18,14 @@ std::optional<RecommendedPaths> BuildRecommendedPaths(const std::wstring& gamePa
     return paths;
 }
 
+std::optional<CurrentItemSetPaths> BuildCurrentItemSetPaths(const std::wstring& configFolder, const std::wstring& key) {
+    if (configFolder.empty() || !IsSafeChampionKey(key)) return std::nullopt;
+    CurrentItemSetPaths paths;
+    paths.championsFolder = configFolder + L"Champions";
+    paths.championFolder = paths.championsFolder + L"\\" + key;
+    paths.recommendedFolder = paths.championFolder + L"\\Recommended";
+    paths.itemSetFile = paths.recommendedFolder + L"\\" + kCurrentItemSetPrefix + key + L".json";
+    return paths;
+}
+
 }  // namespace gamefiles

@@ -63,4 +63,14 @@ bool ReplaceWithCopyOf(const std::wstring& source, const std::wstring& path) {
     return MoveInto(temporary, path);
 }
 
+void CreateFolderIfMissing(const std::wstring& folder) {
+    if (::GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES) ::CreateDirectoryW(folder.c_str(), nullptr);
+}
+
+bool DeleteIfPresent(const std::wstring& path) {
+    if (::DeleteFileW(path.c_str())) return true;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 }  // namespace gamefiles

@@ -1,19 +1,10 @@
 #include "gamefiles/restore_default.h"
 
-#include <windows.h>
-
+#include "gamefiles/current_item_set_writer.h"
 #include "gamefiles/recommended_paths.h"
+#include "gamefiles/replace_file.h"
 
 namespace gamefiles {
-namespace {
-
-bool DeleteIfPresent(const std::wstring& path) {
-    if (::DeleteFileW(path.c_str())) return true;
-    const DWORD error = ::GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-}
-
-}  // namespace
 
 RestoreResult RestoreGameDefault(const std::wstring& championKey, const std::wstring& gamePath) {
     if (gamePath.empty()) return {RestoreStatus::NoGamePath, {}};
@@ -24,6 +15,8 @@ RestoreResult RestoreGameDefault(const std::wstring& championKey, const std::wst
     for (const std::wstring& file : paths->restoreFiles) {
         if (!DeleteIfPresent(file) && result) result = {RestoreStatus::NotDeleted, file};
     }
+    const CurrentItemSetResult current = RemoveCurrentItemSet(championKey, gamePath);
+    if (current.status == CurrentItemSetStatus::Failed && result) result = {RestoreStatus::NotDeleted, current.path};
     return result;
 }
 

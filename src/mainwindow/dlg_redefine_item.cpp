@@ -105,6 +105,9 @@ PictureWorkerSettings CDlgRedefineItem::WorkerSettings() {
     PictureWorkerSettings settings = settings_.workers;
     if (!settings.pictureModule) settings.pictureModule = resourceModule_;
     if (!settings.textFont) settings.textFont = Manager().GetFont(1);
+    // The workers read no host state of their own: the window hands them its folders.
+    if (!settings.hostDirectory) settings.hostDirectory = HostDirectory();
+    if (!settings.gamePath) settings.gamePath = GamePath();
     return settings;
 }
 

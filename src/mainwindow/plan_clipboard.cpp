@@ -1,14 +1,16 @@
-// Copying the shown build to the clipboard as the game's item-set JSON, and pasting
-// one into my plans: by Ctrl+C and Ctrl+V on the plan page, and by the menu of the
-// plan tabs and the slot area.
+// Copying the shown build to the clipboard as today's item-set JSON, and pasting one
+// (today's or the older shape) into my plans: by Ctrl+C and Ctrl+V on the plan page,
+// and by the menu of the plan tabs and the slot area.
 #include <string>
 
 #include "catalogue/text_conversion.h"
-#include "gamefiles/item_set_json.h"
+#include "gamefiles/current_item_set_json.h"
 #include "gamefiles/item_set_paste.h"
+#include "gamefiles/utf8_text.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
 #include "mainwindow/paste_notice.h"
+#include "mainwindow/plan_editor_links.h"
 #include "mainwindow/plan_write_notices.h"
 #include "platform/clipboard_text.h"
 #include "platform/scoped_win.h"
@@ -18,15 +20,13 @@ namespace {
 
 enum MenuCommand : UINT { kCopyCommand = 1, kPasteCommand = 2 };
 
-std::string WideToUtf8(const std::wstring& text) {
-    if (text.empty()) return std::string();
-    const int size =
-        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size, nullptr,
-                              nullptr);
-    return utf8;
+// The titles the copy gives the lines' blocks, so a copied plan pastes back onto the
+// same lines although the copy leaves empty lines out.
+gamefiles::LineTitles PlanLineTitles() {
+    const gamefiles::ItemSetNames names = PlanItemSetNames(std::wstring());
+    gamefiles::LineTitles titles;
+    for (size_t n = 0; n < titles.size(); ++n) titles[n] = gamefiles::WideToUtf8(names.blockTitles[n]);
+    return titles;
 }
 
 bool InPlanArea(int id) {
@@ -40,8 +40,10 @@ bool InPlanArea(int id) {
 void CDlgRedefineItem::CopyShownPlan() {
     const catalogue::ChampionInfo* champion = planEditor_.Champion();
     if (!champion || !planEditor_.CanApply()) return;
-    // The same document apply writes, so the game client or a web editor takes it alike.
-    const std::string text = gamefiles::BuildItemSetText(planEditor_.Slots(), WideToUtf8(champion->Key));
+    // The document apply writes where today's game reads it: what the game client's
+    // item-set import and the web editors take.
+    const std::string text = gamefiles::BuildCurrentItemSetText(PlanItemSetNames(planEditor_.ItemSetTitle()),
+                                                                planEditor_.Slots(), champion->numericId);
     platform::SetClipboardText(Handle(), catalogue::Utf8ToWide(text));
 }
 
@@ -52,8 +54,8 @@ void CDlgRedefineItem::PasteIntoPlan() {
         Messages().Show(kNoClipboardTextNotice, kPasteCaption, kPlanNoticeStyle);
         return;
     }
-    const gamefiles::PastedBuild build =
-        gamefiles::ReadPastedItemSet(WideToUtf8(*text), [this](int32_t id) { return FindItem(id) != nullptr; });
+    const gamefiles::PastedBuild build = gamefiles::ReadPastedItemSet(
+        gamefiles::WideToUtf8(*text), [this](int32_t id) { return FindItem(id) != nullptr; }, PlanLineTitles());
     if (build.refusal == gamefiles::PasteRefusal::None) {
         planEditor_.Paste(build.lines);
         ShowPlanEditor();

@@ -114,6 +114,13 @@ bool PlanEditor::CanApply() const {
     return ShownPlan() != nullptr;
 }
 
+std::wstring PlanEditor::ItemSetTitle() const {
+    if (!champion_) return std::wstring();
+    if (source_ != PlanSource::MyPlans) return champion_->Name;
+    const BuildPlan* plan = ShownPlan();
+    return plan ? plan->name : champion_->Name;
+}
+
 bool PlanEditor::HasUnsavedPlans() const {
     if (!champion_) return false;
     return std::any_of(champion_->userPlans.begin(), champion_->userPlans.end(),
@@ -311,7 +318,7 @@ ApplyOutcome PlanEditor::Apply() {
         return ApplyOutcome::Restored;
     }
     if (!ShownPlan()) return ApplyOutcome::NothingToApply;
-    gameFiles_.Apply(*champion_, Slots());
+    gameFiles_.Apply(*champion_, Slots(), ItemSetTitle());
     return ApplyOutcome::Applied;
 }
 

@@ -56,8 +56,9 @@ public:
 class IGameFiles {
 public:
     virtual ~IGameFiles() = default;
-    // Writes the lines (0: empty slot) as the champion's item set.
-    virtual void Apply(const catalogue::ChampionInfo& champion, const catalogue::ItemLines& lines) = 0;
+    // Writes the lines (0: empty slot) as the champion's item set, titled title.
+    virtual void Apply(const catalogue::ChampionInfo& champion, const catalogue::ItemLines& lines,
+                       const std::wstring& title) = 0;
     // Puts the champion back to the game's own default.
     virtual void Restore(const catalogue::ChampionInfo& champion) = 0;
 };
@@ -99,6 +100,9 @@ public:
     bool ShowsReadOnlyHint() const { return champion_ && source_ != PlanSource::MyPlans; }
     // Whether the apply button has something to write or restore.
     bool CanApply() const;
+    // The title an item set of the shown build carries: the shown plan's name on my
+    // plans (as its tab shows it, without the unsaved mark), else the champion's name.
+    std::wstring ItemSetTitle() const;
     bool HasUnsavedPlans() const;
     // The item a drag carries; 0 when no drag is in progress.
     int32_t DraggedItem() const { return drag_ ? drag_->item : 0; }

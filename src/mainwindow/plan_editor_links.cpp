@@ -1,6 +1,7 @@
 #include "mainwindow/plan_editor_links.h"
 
 #include "gamefiles/apply_to_game.h"
+#include "mainwindow/plan_slot_rules.h"
 #include "plans/plan_store.h"
 
 namespace mainwindow {
@@ -22,12 +23,22 @@ plans::PlanWriteStatus StorePlanStorage::DeletePlan(catalogue::ChampionInfo& cha
     return plans::PlanStore(hostDirectory_()).DeletePlan(champion, position);
 }
 
-void NoticeGameFiles::Apply(const catalogue::ChampionInfo& champion, const catalogue::ItemLines& lines) {
-    gamefiles::ApplyToGame(&champion, gamefiles::kViewUserPlans, lines, gamePath_(), messages_());
+gamefiles::ItemSetNames PlanItemSetNames(const std::wstring& title) {
+    gamefiles::ItemSetNames names;
+    names.title = title;
+    for (int row = 0; row < catalogue::kPlanLines; ++row) names.blockTitles[static_cast<size_t>(row)] = BlockTitle(row);
+    return names;
+}
+
+void NoticeGameFiles::Apply(const catalogue::ChampionInfo& champion, const catalogue::ItemLines& lines,
+                            const std::wstring& title) {
+    gamefiles::ApplyToGame(&champion, gamefiles::kViewUserPlans, lines, PlanItemSetNames(title), gamePath_(),
+                           messages_());
 }
 
 void NoticeGameFiles::Restore(const catalogue::ChampionInfo& champion) {
-    gamefiles::ApplyToGame(&champion, gamefiles::kViewDefaultBuild, catalogue::ItemLines{}, gamePath_(), messages_());
+    gamefiles::ApplyToGame(&champion, gamefiles::kViewDefaultBuild, catalogue::ItemLines{}, {}, gamePath_(),
+                           messages_());
 }
 
 }  // namespace mainwindow

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "gamefiles/current_item_set_json.h"
 #include "mainwindow/plan_editor.h"
 #include "platform/message_box.h"
 
@@ -30,12 +31,16 @@ public:
     NoticeGameFiles(std::function<std::wstring()> gamePath, std::function<platform::IMessageBox&()> messages)
         : gamePath_(std::move(gamePath)), messages_(std::move(messages)) {}
 
-    void Apply(const catalogue::ChampionInfo& champion, const catalogue::ItemLines& lines) override;
+    void Apply(const catalogue::ChampionInfo& champion, const catalogue::ItemLines& lines,
+               const std::wstring& title) override;
     void Restore(const catalogue::ChampionInfo& champion) override;
 
 private:
     std::function<std::wstring()> gamePath_;
     std::function<platform::IMessageBox&()> messages_;
 };
+
+// An item set of the build titled title, its blocks named as the page names them.
+gamefiles::ItemSetNames PlanItemSetNames(const std::wstring& title);
 
 }  // namespace mainwindow

@@ -55,6 +55,14 @@ std::wstring BlockCaptionText(int row, int total) {
            L"</c>";
 }
 
+std::wstring BlockTitle(int row) {
+    if (row < 0 || row >= catalogue::kPlanLines) return std::wstring();
+    std::wstring title;
+    for (const wchar_t c : std::wstring(kBlockCaptions[static_cast<size_t>(row)]))
+        if (c != L' ' && c != L'\r' && c != L'\n') title += c;
+    return title;
+}
+
 int BlockLineGap(int row) {
     return row == 0 ? 3 : 10;
 }

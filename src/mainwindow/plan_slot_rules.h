@@ -36,6 +36,9 @@ std::wstring PlanTabText(const std::wstring& name, bool modified);
 
 // The caption of block row 0..4 with the total price of its items.
 std::wstring BlockCaptionText(int row, int total);
+// Block row 0..4's title as its caption shows it, on one line and without the
+// caption's indent: what an item set calls the block.
+std::wstring BlockTitle(int row);
 // Row 0's caption has two lines of its own and so sits closer together.
 int BlockLineGap(int row);
 

@@ -20,16 +20,12 @@ const std::wstring kValidTypeCodes = L"0123456789ab";
 
 struct Edition {
     const wchar_t* folder;  // beside the test
+    const wchar_t* module;  // the edition's CommRes.dll, beside the test
     size_t champions;
     size_t items;
 };
-constexpr Edition kClassic{L"catalogue_classic\\", 123, 202};
-constexpr Edition kCurrent{L"catalogue_current\\", 173, 254};
-#ifdef RECITEM_CURRENT_EDITION
-constexpr const Edition& kBuiltIn = kCurrent;
-#else
-constexpr const Edition& kBuiltIn = kClassic;
-#endif
+constexpr Edition kClassic{L"catalogue_classic\\", L"CommRes.dll", 123, 202};
+constexpr Edition kCurrent{L"catalogue_current\\", L"current\\CommRes.dll", 173, 254};
 
 std::string EditionFile(const Edition& edition, const wchar_t* name) {
     const std::optional<std::string> bytes = ReadFileBytes(app::GetAppDirectory() + edition.folder + name);
@@ -72,28 +68,34 @@ void ExpectConsistent(const ChampionTable& champions, const ItemTable& items) {
     }
 }
 
-TEST(BuiltInData, CommResCarriesTheConfiguredEdition) {
-    platform::ScopedModule module(::LoadLibraryW((app::GetAppDirectory() + L"CommRes.dll").c_str()));
-    ASSERT_TRUE(module);
-    ChampionTable champions;
-    ItemTable items;
-    ASSERT_TRUE(LoadChampionTable(champions, kChampionDataResource, module.Get(), L""));
-    ASSERT_TRUE(LoadItemTable(items, kItemDataResource, module.Get()));
-    EXPECT_EQ(champions.size(), kBuiltIn.champions);
-    EXPECT_EQ(items.size(), kBuiltIn.items);
-    EXPECT_EQ(ReadXmlResource(module.Get(), kChampionDataResource), EditionFile(kBuiltIn, L"hero.xml"));
-    EXPECT_EQ(ReadXmlResource(module.Get(), kItemDataResource), EditionFile(kBuiltIn, L"item.xml"));
+// The classic edition is the default beside the program; the current one is built
+// into current\ beside it.
+TEST(BuiltInData, EachCommResCarriesItsEdition) {
+    for (const Edition* edition : {&kClassic, &kCurrent}) {
+        SCOPED_TRACE(testing::PrintToString(edition->module));
+        platform::ScopedModule module(::LoadLibraryW((app::GetAppDirectory() + edition->module).c_str()));
+        ASSERT_TRUE(module);
+        ChampionTable champions;
+        ItemTable items;
+        ASSERT_TRUE(LoadChampionTable(champions, kChampionDataResource, module.Get(), L""));
+        ASSERT_TRUE(LoadItemTable(items, kItemDataResource, module.Get()));
+        EXPECT_EQ(champions.size(), edition->champions);
+        EXPECT_EQ(items.size(), edition->items);
+        EXPECT_EQ(ReadXmlResource(module.Get(), kChampionDataResource), EditionFile(*edition, L"hero.xml"));
+        EXPECT_EQ(ReadXmlResource(module.Get(), kItemDataResource), EditionFile(*edition, L"item.xml"));
 
-    // Known in both editions.
-    const ChampionInfo* annie = FindChampion(champions, L"Annie");
-    ASSERT_NE(annie, nullptr);
-    EXPECT_EQ(annie->Key, L"Annie");
-    EXPECT_EQ(annie->Name, L"\x9ED1\x6697\x4E4B\x5973(\x5B89\x59AE)");
-    EXPECT_EQ(annie->Type.substr(0, 2), L"03");  // every champion, then mage
-    EXPECT_NE(annie->Type.find(L'8'), std::wstring::npos) << "ranged";
-    ASSERT_TRUE(items.count(1001));
-    EXPECT_EQ(items.at(1001)->tags, L"boots");
-    EXPECT_EQ(items.at(1001)->parents.size(), 7u);
+        // Known in both editions.
+        const ChampionInfo* annie = FindChampion(champions, L"Annie");
+        ASSERT_NE(annie, nullptr);
+        EXPECT_EQ(annie->Key, L"Annie");
+        EXPECT_EQ(annie->numericId, 1);
+        EXPECT_EQ(annie->Name, L"\x9ED1\x6697\x4E4B\x5973(\x5B89\x59AE)");
+        EXPECT_EQ(annie->Type.substr(0, 2), L"03");  // every champion, then mage
+        EXPECT_NE(annie->Type.find(L'8'), std::wstring::npos) << "ranged";
+        ASSERT_TRUE(items.count(1001));
+        EXPECT_EQ(items.at(1001)->tags, L"boots");
+        EXPECT_EQ(items.at(1001)->parents.size(), 7u);
+    }
 }
 
 TEST(BuiltInData, ClassicEditionHasTheDefaultAndJungleBuilds) {

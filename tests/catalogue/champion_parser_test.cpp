@@ -148,9 +148,6 @@ TEST(BuildFixDocument, NeedsTheWrapperAndItsRecItemFixChild) {
     for (const char* xml : cases) EXPECT_TRUE(ParseBuildFixDocument(xml).empty()) << xml;
 }
 
-}  // namespace
-}  // namespace catalogue
-
 TEST(ChampionDocument, NumericIdIsReadLikeAnIntegerAndUnknownOtherwise) {
     const struct {
         const char* attribute;
@@ -165,3 +162,6 @@ TEST(ChampionDocument, NumericIdIsReadLikeAnIntegerAndUnknownOtherwise) {
         EXPECT_EQ(champions[0]->numericId, c.expected) << c.attribute;
     }
 }
+
+}  // namespace
+}  // namespace catalogue

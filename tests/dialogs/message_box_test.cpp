@@ -229,7 +229,7 @@ TEST_F(MessageBoxTest, ReturnPressesTheOkButtonAndEscapeCancels) {
         WORD key;
         int result;  // 0: whichever "cancel" button the paint manager finds first
     } cases[] = {
-        {MB_YESNO, VK_RETURN, IDYES}, {MB_YESNO, VK_ESCAPE, IDCANCEL},    {MB_OKCANCEL, VK_ESCAPE, IDCANCEL},
+        {MB_YESNO, VK_RETURN, IDYES}, {MB_YESNO, VK_ESCAPE, IDCANCEL}, {MB_OKCANCEL, VK_ESCAPE, IDCANCEL},
         {MB_OK, VK_RETURN, IDOK},     {MB_YESNOCANCEL, VK_ESCAPE, 0},
     };
     for (const Case& c : cases) {
@@ -360,7 +360,7 @@ TEST_F(MessageBoxTest, ApplyAndRestoreTellTheUserThroughTheSkinnedBox) {
                                  ClickAt(wnd, CentreOf(PosOf(*box, kMsgBoxOkId)));
                              }}});
         // No game path: nothing is written or deleted, and the user is told so.
-        gamefiles::ApplyToGame(&annie, c.viewMode, shown, L"", skinned);
+        gamefiles::ApplyToGame(&annie, c.viewMode, shown, {}, L"", skinned);
         EXPECT_TRUE(script.Finished());
         EXPECT_EQ(caption, gamefiles::kGameFilesCaption);
         EXPECT_EQ(text, c.text);

@@ -9,6 +9,11 @@
 //   cover    puts a window of this program over the tool and in the foreground
 //   uncover  removes that window again
 //   close    posts the system's close command to the tool
+//   launcher the launcher's hidden window, its process's visible windows and any
+//            open menu
+//   launcher-close    asks the launcher to close, as the uninstaller does
+//   texts    the text of every window of every program (top-level and children)
+//   shown    every visible top-level window of every program: class, text, place
 //   exit
 #include <windows.h>
 
@@ -171,6 +176,87 @@ std::string ClipboardText() {
     return "{\"text\":" + (text ? Quoted(*text) : std::string("null")) + "}";
 }
 
+constexpr wchar_t kLauncherClass[] = L"RecItemLauncher";
+
+struct ProcessWindows {
+    DWORD processId;
+    std::string json;
+};
+
+BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<ProcessWindows*>(context);
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(window, &processId);
+    wchar_t className[256] = {};
+    ::GetClassNameW(window, className, 256);
+    const bool menu = std::wstring(className) == L"#32768";
+    if (!::IsWindowVisible(window) || (processId != search.processId && !menu)) return TRUE;
+    wchar_t text[256] = {};
+    ::GetWindowTextW(window, text, 256);
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    search.json += std::string(search.json.empty() ? "" : ",") + "{\"handle\":" + Handle(window) +
+                   ",\"class\":" + Quoted(className) + ",\"text\":" + Quoted(text) + ",\"rect\":" + Rect(rect) +
+                   ",\"menu\":" + Bool(menu) + "}";
+    return TRUE;
+}
+
+BOOL CALLBACK CollectShown(HWND window, LPARAM context) {
+    auto& json = *reinterpret_cast<std::string*>(context);
+    if (!::IsWindowVisible(window)) return TRUE;
+    wchar_t className[256] = {};
+    ::GetClassNameW(window, className, 256);
+    wchar_t text[256] = {};
+    ::GetWindowTextW(window, text, 256);
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    json += std::string(json.empty() ? "" : ",") + "{\"handle\":" + Handle(window) + ",\"class\":" + Quoted(className) +
+            ",\"text\":" + Quoted(text) + ",\"rect\":" + Rect(rect) + "}";
+    return TRUE;
+}
+
+std::string Shown() {
+    std::string json;
+    ::EnumWindows(CollectShown, reinterpret_cast<LPARAM>(&json));
+    return "{\"windows\":[" + json + "]}";
+}
+
+std::string Launcher() {
+    HWND launcher = ::FindWindowW(kLauncherClass, nullptr);
+    ProcessWindows search{0, {}};
+    if (launcher) ::GetWindowThreadProcessId(launcher, &search.processId);
+    ::EnumWindows(CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
+    return "{\"launcher\":" + Handle(launcher) + ",\"pid\":" + std::to_string(search.processId) +
+           ",\"visible\":" + Bool(launcher && ::IsWindowVisible(launcher)) + ",\"windows\":[" + search.json + "]}";
+}
+
+std::string LauncherClose() {
+    HWND launcher = ::FindWindowW(kLauncherClass, nullptr);
+    const bool posted = launcher && ::PostMessageW(launcher, WM_CLOSE, 0, 0);
+    return "{\"posted\":" + Bool(posted) + "}";
+}
+
+BOOL CALLBACK CollectText(HWND window, LPARAM context) {
+    auto& texts = *reinterpret_cast<std::string*>(context);
+    wchar_t text[1024] = {};
+    DWORD_PTR length = 0;
+    ::SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 500, &length);
+    if (text[0]) texts += std::string(texts.empty() ? "" : ",") + Quoted(text);
+    return TRUE;
+}
+
+BOOL CALLBACK CollectTopLevelTexts(HWND window, LPARAM context) {
+    CollectText(window, context);
+    ::EnumChildWindows(window, CollectText, context);
+    return TRUE;
+}
+
+std::string AllTexts() {
+    std::string texts;
+    ::EnumWindows(CollectTopLevelTexts, reinterpret_cast<LPARAM>(&texts));
+    return "{\"texts\":[" + texts + "]}";
+}
+
 LRESULT CALLBACK CommandProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != kCommand) return ::DefWindowProcW(window, message, wParam, lParam);
     const std::string& command = *reinterpret_cast<const std::string*>(lParam);
@@ -187,6 +273,14 @@ LRESULT CALLBACK CommandProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         answer = ClipboardText();
     else if (command == "close")
         answer = CloseTool();
+    else if (command == "launcher")
+        answer = Launcher();
+    else if (command == "launcher-close")
+        answer = LauncherClose();
+    else if (command == "texts")
+        answer = AllTexts();
+    else if (command == "shown")
+        answer = Shown();
     else
         answer = "{\"error\":\"unknown command\"}";
     std::printf("%s\n", answer.c_str());

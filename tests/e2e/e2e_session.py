@@ -40,12 +40,19 @@ class JourneyFailed(AssertionError):
     pass
 
 
+# Where each catalogue edition's resource modules are built, below bin/.
+EDITION_MODULES = {"classic": "", "current": "current"}
+EDITION_DATA = {"classic": "", "current": "current"}
+
+
 class Session:
-    def __init__(self, build, journey):
+    def __init__(self, build, journey, edition="classic"):
         self.build = os.path.abspath(build)
         self.bin = os.path.join(self.build, "bin")
         self.base = os.path.join(self.build, "e2e")
-        self.program = os.path.join(self.base, "program")
+        self.edition = edition
+        # Each edition has its own copy of the program, so picture caches never mix.
+        self.program = os.path.join(self.base, "program" if edition == "classic" else f"program-{edition}")
         self.demo = os.path.join(self.base, "demo")
         self.host_dir = os.path.join(self.demo, "host")
         self.game = os.path.join(self.demo, "game")
@@ -99,20 +106,29 @@ class Session:
 
     def _lay_out_program(self):
         os.makedirs(self.program, exist_ok=True)
-        for name in ("RecItem.exe", "Resources.dll", "CommRes.dll"):
+        for name in ("RecItem.exe", "RecItemLauncher.exe"):
             shutil.copy2(os.path.join(self.bin, name), os.path.join(self.program, name))
+        modules = os.path.join(self.bin, EDITION_MODULES[self.edition])
+        for name in ("Resources.dll", "CommRes.dll"):
+            shutil.copy2(os.path.join(modules, name), os.path.join(self.program, name))
 
     def _lay_out_demo(self):
         portraits_folder = os.path.join(self.game, "Air", "assets", "images", "champions")
         if not os.path.isdir(portraits_folder) or not os.listdir(portraits_folder):
             subprocess.check_call([os.path.join(ROOT, "tools", "make-demo.sh"), self.demo],
                                   stdout=subprocess.DEVNULL)
-        # Every journey starts without plans and without item-set files.
+        # Every journey starts without plans and without item-set files, in today's
+        # common install: the client beside Game, its Config at the root (a demo folder
+        # from before is brought up to it).
         shutil.rmtree(os.path.join(self.host_dir, "Config"), ignore_errors=True)
         os.makedirs(os.path.join(self.host_dir, "Config"))
         characters = os.path.join(self.game, "Game", "DATA", "Characters")
         shutil.rmtree(characters, ignore_errors=True)
         os.makedirs(characters)
+        open(os.path.join(self.game, "LeagueClient.exe"), "ab").close()
+        for folder in ("Champions", "Global"):
+            shutil.rmtree(os.path.join(self.game, "Config", folder), ignore_errors=True)
+        os.makedirs(os.path.join(self.game, "Config"), exist_ok=True)
 
     def _wine_command(self, exe, *args):
         return [os.path.join(ROOT, "tools", "wine-run.sh"), self.base, exe, *args]
@@ -130,6 +146,17 @@ class Session:
             os.path.join(self.bin, "HostSim.exe"), "run",
             "--host-dir", windows_path(self.host_dir), "--game-path", windows_path(self.game),
             "--exe", windows_path(os.path.join(self.program, "RecItem.exe"))), env=self.env)
+
+    def start_launcher(self):
+        """The launcher from the program folder: it makes the shared record and the
+        host directory in the prefix's %APPDATA%, finds the game and starts the
+        program; it ends when quit."""
+        self.host = subprocess.Popen(self._wine_command(os.path.join(self.program, "RecItemLauncher.exe")),
+                                     env=self.env)
+
+    def shows_portrait_of(self, key):
+        shown = nearest_portrait(self.grab(PORTRAIT), self.game, champion_keys())
+        return shown == key
 
     def run_wine(self, exe, *args, timeout=120):
         return subprocess.run(self._wine_command(exe, *args), env=self.env, timeout=timeout).returncode
@@ -248,15 +275,25 @@ class Session:
 
 # ----- the data the program shows -----
 
-def champion_keys():
+def data_set(name, edition="classic"):
+    return ElementTree.parse(os.path.join(ROOT, "res", "data", EDITION_DATA[edition], name)).getroot()
+
+
+def champion_keys(edition="classic"):
     """Champion keys in the champion grid's order (keys compared code unit by code unit)."""
-    root = ElementTree.parse(os.path.join(ROOT, "res", "data", "hero.xml")).getroot()
-    return sorted(champion.get("Key") for champion in root.iter("champion"))
+    return sorted(champion.get("Key") for champion in data_set("hero.xml", edition).iter("champion"))
 
 
-def item_ids():
-    root = ElementTree.parse(os.path.join(ROOT, "res", "data", "item.xml")).getroot()
-    return sorted(int(record.get("id")) for record in root.iter("RECORD"))
+def champion_id(key, edition="classic"):
+    """The champion's numeric id as the data set gives it; 0 when it gives none."""
+    for champion in data_set("hero.xml", edition).iter("champion"):
+        if champion.get("Key") == key:
+            return int(champion.get("Id") or 0)
+    raise JourneyFailed(f"no champion {key} in the {edition} data set")
+
+
+def item_ids(edition="classic"):
+    return sorted(int(record.get("id")) for record in data_set("item.xml", edition).iter("RECORD"))
 
 
 def difference(a, b):

@@ -9,9 +9,12 @@ import sys
 import time
 from collections import Counter
 
+import launcher_journeys
+import package_journeys
 import plan_page
 import search
 import share
+import todays_game
 from PIL import Image
 
 from e2e_session import (BACK_BUTTON, CHAMPION_GRID, CLOSE_BUTTON, PORTRAIT, READY_SECONDS, TYPE_FILTERS,
@@ -300,7 +303,8 @@ def stored_plan(session, champion, key="1"):
 
 def edit_save_rename_apply(session):
     """Three items dragged into two blocks, two slots swapped, saved, renamed, applied:
-    the game's item-set file and its copy hold exactly what the screen shows."""
+    the game's item-set file and its copy, and the set where today's game reads it,
+    hold exactly what the screen shows; the player's own sets stay."""
     champion = champion_keys()[0]
     session.start_host()
     session.wait_ready()
@@ -345,22 +349,16 @@ def edit_save_rename_apply(session):
     session.wait_until(lambda: stored_plan(session, champion) == plan_page.plan_value("Mid lane", lines),
                        "the renamed plan in the plan file", 10)
 
-    before = plan_page.popups(session)
-    session.click(plan_page.APPLY_BUTTON)
-    box = plan_page.wait_for_message_box(session, before, "the applied message")
-    session.screenshot("applied-message")
-    plan_page.answer(session, box, "ok")
-    expected = plan_page.item_set_text(champion, lines).encode("ascii")
-    folder = plan_page.recommended_folder(session, champion)
-    for name in (f"{champion}.json", f"Kelvo{champion}.json"):
-        path = os.path.join(folder, name)
-        check(os.path.exists(path), f"{name} was not written")
-        check(open(path, "rb").read() == expected, f"{name} holds {open(path, 'rb').read()!r}, expected {expected!r}")
+    planted = todays_game.plant_players_sets(session, champion)
+    todays_game.apply(session, "applied-message")
+    todays_game.check_applied(session, champion, "Mid lane", lines)
+    todays_game.check_players_sets(planted, "apply")
     close_by_button(session)
 
 
 def restore_default(session):
-    """Apply from the default-build view restores: the five names are gone, nothing else."""
+    """Apply from the default-build view restores: the five names and the program's
+    file where today's game reads sets are gone, nothing else."""
     champion = champion_keys()[1]
     folder = plan_page.recommended_folder(session, champion)
     os.makedirs(folder)
@@ -368,6 +366,9 @@ def restore_default(session):
     for name in five + ["Other.json"]:
         with open(os.path.join(folder, name), "w") as file:
             file.write("{}\n")
+    planted = todays_game.plant_players_sets(session, champion)
+    with open(plan_page.todays_file(session, champion), "w") as file:
+        file.write("{}\n")
     session.start_host()
     session.wait_ready()
     session.click((6 + 1 * 77 + 36, 94 + 36))
@@ -379,6 +380,9 @@ def restore_default(session):
     session.screenshot("restored-message")
     plan_page.answer(session, box, "ok")
     check(sorted(os.listdir(folder)) == ["Other.json"], f"the folder holds {sorted(os.listdir(folder))}")
+    today = plan_page.todays_folder(session, champion)
+    check(sorted(os.listdir(today)) == ["mine.json"], f"today's folder holds {sorted(os.listdir(today))}")
+    todays_game.check_players_sets(planted, "restore")
     close_by_button(session)
 
 
@@ -520,8 +524,14 @@ def search_and_open(session):
 
 def paste_save_apply(session):
     """Annie found by typing, a client export pasted from the clipboard into her first
-    plan, saved and applied; Ctrl+C gives back exactly the applied item set."""
+    plan, saved and applied; Ctrl+C gives back exactly the set today's game got; her
+    default build then restores it away, her own sets left alone."""
     share.paste_save_apply(session, shows_portrait_of, with_items, stored_plan)
+    close_by_button(session)
+
+
+def apply_on_todays_shop(session):
+    todays_game.apply_on_todays_shop(session, with_items, stored_plan)
     close_by_button(session)
 
 
@@ -537,9 +547,16 @@ JOURNEYS = {
     "tab_follows_the_champion": tab_follows_the_champion,
     "search_and_open": search_and_open,
     "paste_save_apply": paste_save_apply,
+    "apply_on_todays_shop": apply_on_todays_shop,
     "scroll_right_after_ready": scroll_right_after_ready,
     "close_during_background_strips": close_during_background_strips,
+    **launcher_journeys.JOURNEYS,
+    **package_journeys.JOURNEYS,
 }
+
+
+# Journeys played on the current edition's modules (bin/current) instead of the classic ones.
+CURRENT_EDITION_JOURNEYS = {"apply_on_todays_shop", "uninstall_asks_about_unsaved_plans"}
 
 
 def main():
@@ -547,7 +564,8 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("journey", choices=sorted(JOURNEYS))
     options = parser.parse_args()
-    with Session(options.build, options.journey) as session:
+    edition = "current" if options.journey in CURRENT_EDITION_JOURNEYS else "classic"
+    with Session(options.build, options.journey, edition) as session:
         try:
             JOURNEYS[options.journey](session)
         except JourneyFailed as failure:

@@ -1,5 +1,6 @@
 """The plan page as a player meets it: where things are, dragging items, answering
 message boxes, and what the game and plan files must then hold."""
+import json
 import os
 
 from PIL import Image
@@ -15,6 +16,8 @@ ITEM_DETAILS_ROOT = (168, 460, 208, 500)
 # Inside the window but over no slot, item or button: the champion's caption line.
 RESTING_POINT = (700, 100)
 BLOCK_TYPES = ("starting", "essential", "offensive", "defensive", "Consumables")
+# The blocks of today's item sets are titled as the plan page's captions read.
+BLOCK_TITLES = ("出门装（旧版商店）", "核心物品", "进攻型物品", "防御性物品", "消耗品")
 # Plan codes: item ids as two base-64 digits.
 DIGITS = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_~"
 
@@ -48,7 +51,7 @@ def add_item(session, item_index, row, position):
     session.park_pointer()
     session.wait_until(lambda: difference(session.grab(slot_rect(row, position)), empty) > 4,
                        f"item {item_index} shown in slot {row},{position}", 20)
-    return item_ids()[item_index]
+    return item_ids(session.edition)[item_index]
 
 
 def drag(session, from_client, to_client, shot=None):
@@ -151,6 +154,17 @@ def answer(session, box, choice):
     session.wait_until(lambda: box["handle"] not in popups(session), f"the message box gone after {choice}", 30)
 
 
+def press_and_confirm(session, button, what, shot=None):
+    """Clicks a button that answers with a message box, and closes the box with OK;
+    with `shot`, takes a screenshot of that name of the box first."""
+    before = popups(session)
+    session.click(button)
+    box = wait_for_message_box(session, before, what)
+    if shot:
+        session.screenshot(shot)
+    answer(session, box, "ok")
+
+
 def screen_area(session, area):
     """The screen in a rectangle given in screen pixels."""
     path = session.screenshot("grab", settle_seconds=0)
@@ -189,7 +203,7 @@ def drop_item(session, item_index, row, position, shot=None):
     leave_slots(session)
     session.wait_until(lambda: difference(session.grab(slot_rect(row, position)), empty) > 4,
                        f"item {item_index} shown in slot {row},{position}", 20)
-    return item_ids()[item_index]
+    return item_ids(session.edition)[item_index]
 
 
 def item_set_text(champion, lines):
@@ -204,6 +218,17 @@ def item_set_text(champion, lines):
             blocks.append('{"type":"%s"}' % kind)
     return ('{"blocks":[%s],"champion":"%s","map":"1","mode":"CLASSIC","priority":false,'
             '"title":"ombrix","type":"ombrix"}\n' % (",".join(blocks), champion))
+
+
+def current_item_set_text(title, lines, champion_id):
+    """The item set today's game reads, for five lines of six item ids: compact, keys
+    in byte order, UTF-8, one block per filled line titled as the page shows it."""
+    blocks = [{"items": [{"count": 1, "id": str(i)} for i in line if i], "type": title_of_block}
+              for title_of_block, line in zip(BLOCK_TITLES, lines) if any(line)]
+    document = {"associatedChampions": [champion_id] if champion_id else [], "associatedMaps": [11],
+                "blocks": blocks, "map": "any", "mode": "any", "priority": False, "sortrank": 0, "title": title,
+                "type": "custom"}
+    return json.dumps(document, ensure_ascii=False, sort_keys=True, separators=(",", ":")) + "\n"
 
 
 def plan_value(name, lines):
@@ -233,6 +258,22 @@ def read_plan_file(session):
 
 def recommended_folder(session, champion):
     return os.path.join(session.game, "Game", "DATA", "Characters", champion, "Recommended")
+
+
+def todays_folder(session, champion):
+    """Where today's game reads the champion's item sets in the demo's common install."""
+    return os.path.join(session.game, "Config", "Champions", champion, "Recommended")
+
+
+def todays_file(session, champion):
+    return os.path.join(todays_folder(session, champion), f"RecItem_{champion}.json")
+
+
+def read_bytes(path):
+    if not os.path.exists(path):
+        raise JourneyFailed(f"{path} was not written")
+    with open(path, "rb") as file:
+        return file.read()
 
 
 def check(condition, message):

@@ -45,6 +45,15 @@ def focus_field(session, control_id):
                        f"the keyboard in search field {control_id}", 20)
 
 
+def ctrl(session, letter):
+    """Ctrl+letter on the plan page; Ctrl goes down first, as under a hand (a single
+    burst can lose it)."""
+    rest(session, "plans")
+    session.xdotool("keydown", "ctrl")
+    session.xdotool("key", letter)
+    session.xdotool("keyup", "ctrl")
+
+
 def type_text(session, control_id, text):
     """Types like a person, key by key, each key once it is clear the one before
     arrived. xdotool types a character the keyboard map lacks (Chinese) by mapping

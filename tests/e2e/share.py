@@ -6,6 +6,7 @@ import os
 
 import plan_page
 import search
+import todays_game
 
 from e2e_session import JourneyFailed, item_ids, windows_path
 
@@ -13,14 +14,6 @@ from e2e_session import JourneyFailed, item_ids, windows_path
 def check(condition, message):
     if not condition:
         raise JourneyFailed(message)
-
-
-def ctrl(session, letter):
-    """Ctrl goes down first, as under a hand (a single burst can lose it)."""
-    search.rest(session, "plans")
-    session.xdotool("keydown", "ctrl")
-    session.xdotool("key", letter)
-    session.xdotool("keyup", "ctrl")
 
 
 def client_export(ids):
@@ -64,7 +57,7 @@ def paste_save_apply(session, shows_portrait_of, with_items, stored_plan):
         file.write(client_export(ids))
     check(session.ask(f"clipboard-set {windows_path(path)}").get("set"), "the probe could not set the clipboard")
     before = plan_page.popups(session)
-    ctrl(session, "v")
+    search.ctrl(session, "v")
     box = plan_page.wait_for_message_box(session, before, "the pasted notice")
     session.screenshot("pasted-notice")
     plan_page.answer(session, box, "ok")
@@ -72,21 +65,17 @@ def paste_save_apply(session, shows_portrait_of, with_items, stored_plan):
     session.screenshot("pasted")
 
     lines = with_items({(0, 0): ids[0], (0, 1): ids[1], (0, 2): ids[1], (1, 0): ids[2]})
-    before = plan_page.popups(session)
-    session.click(plan_page.SAVE_BUTTON)
-    box = plan_page.wait_for_message_box(session, before, "the saved-plan message")
-    plan_page.answer(session, box, "ok")
+    plan_page.press_and_confirm(session, plan_page.SAVE_BUTTON, "the saved-plan message")
     check(stored_plan(session, champion) == plan_page.plan_value("方案 1", lines),
           f"the plan file holds {stored_plan(session, champion)!r}")
 
-    before = plan_page.popups(session)
-    session.click(plan_page.APPLY_BUTTON)
-    box = plan_page.wait_for_message_box(session, before, "the applied message")
-    plan_page.answer(session, box, "ok")
-    expected = plan_page.item_set_text(champion, lines)
-    item_set = os.path.join(plan_page.recommended_folder(session, champion), f"{champion}.json")
-    check(open(item_set, "rb").read() == expected.encode("ascii"), f"{item_set} holds {open(item_set, 'rb').read()!r}")
+    planted = todays_game.plant_players_sets(session, champion)
+    todays_game.apply(session, "applied-message")
+    expected = todays_game.check_applied(session, champion, "方案 1", lines)
+    todays_game.check_players_sets(planted, "apply")
 
-    ctrl(session, "c")
+    # Today's document: what the client's import and the web editors read.
+    search.ctrl(session, "c")
     session.wait_until(lambda: session.ask("clipboard").get("text") == expected,
                        "Ctrl+C putting the applied item set on the clipboard", 20)
+    todays_game.restore(session, champion, planted)

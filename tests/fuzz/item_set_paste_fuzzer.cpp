@@ -1,11 +1,12 @@
 // Pasted item-set text: any bytes are either refused whole or give lines that hold
 // only known ids, packed from the left, one per counted slot; and what was taken
-// reads back unchanged from the item-set text this program writes for it.
+// reads back unchanged from both item-set texts this program writes for it.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "fuzz_checks.h"
+#include "gamefiles/current_item_set_json.h"
 #include "gamefiles/item_set_json.h"
 #include "gamefiles/item_set_paste.h"
 
@@ -46,5 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         gamefiles::ReadPastedItemSet(gamefiles::BuildItemSetText(build.lines, "X"), &IsKnown);
     FUZZ_CHECK(again.refusal == gamefiles::PasteRefusal::None);
     FUZZ_CHECK(again.lines == build.lines);
+
+    // Today's text leaves empty lines out; its block titles put the others back.
+    const gamefiles::ItemSetNames names{L"X", {L"a", L"b", L"c", L"d", L"e"}};
+    const gamefiles::PastedBuild today = gamefiles::ReadPastedItemSet(
+        gamefiles::BuildCurrentItemSetText(names, build.lines, 1), &IsKnown, {"a", "b", "c", "d", "e"});
+    FUZZ_CHECK(build.taken == 0 ? today.refusal == gamefiles::PasteRefusal::NotAnItemSet
+                                : today.refusal == gamefiles::PasteRefusal::None && today.lines == build.lines);
     return 0;
 }

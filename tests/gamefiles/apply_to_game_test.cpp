@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "gamefiles/current_item_set_json.h"
 #include "gamefiles/file_tree.h"
+#include "gamefiles/held_file.h"
 #include "gamefiles/item_set_json.h"
 #include "plans/item_lines.h"
 #include "test_support/recording_message_box.h"
@@ -25,6 +27,9 @@ namespace {
 
 constexpr int32_t E = plans::EMPTY_SLOT;
 
+// The config folder of each layout today's game comes in, below the game path.
+enum class Layout { CommonInstall, GameOnly, OldGame };
+
 const std::vector<std::wstring> kFiveNames = {L"Annie.json", L"AnnieSR.json", L"KelvoAnnie.json", L"OBAnnie.json",
                                               L"aa.json"};
 
@@ -34,15 +39,54 @@ protected:
         for (const std::wstring& folder : {game_, game_ + L"Game", game_ + L"Game\\DATA"})
             ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
         annie_.Key = L"Annie";
+        annie_.Name = L"\u5B89\u59AE";
+        annie_.numericId = 1;
         shown_[0] = {1001, E, 2003, E, E, E};
         shown_[4] = {E, E, E, E, E, 2003};
         for (size_t n = 1; n < 4; ++n) shown_[n].fill(E);
     }
 
-    void Apply(int viewMode, const std::wstring& gamePath) { ApplyToGame(&annie_, viewMode, shown_, gamePath, box_); }
+    void Apply(int viewMode, const std::wstring& gamePath) {
+        ApplyToGame(&annie_, viewMode, shown_, names_, gamePath, box_);
+    }
     void Apply(int viewMode) { Apply(viewMode, game_); }
 
     std::wstring LastText() const { return box_.shown.empty() ? L"<nothing shown>" : box_.shown.back().text; }
+
+    // The shown lines as the game files hold them.
+    catalogue::ItemLines Stored() const {
+        catalogue::ItemLines stored{};
+        stored[0] = {1001, 0, 2003, 0, 0, 0};
+        stored[4] = {0, 0, 0, 0, 0, 2003};
+        return stored;
+    }
+
+    // Lays out today's game in the game folder; returns the config folder below the
+    // game path ("" for an old game, which has none).
+    std::wstring MakeLayout(const std::wstring& game, Layout layout) {
+        switch (layout) {
+            case Layout::CommonInstall:
+                WriteFileBytes(game + L"LeagueClient.exe", "MZ");
+                EXPECT_TRUE(::CreateDirectoryW((game + L"Config").c_str(), nullptr));
+                return L"Config\\";
+            case Layout::GameOnly:
+                EXPECT_TRUE(::CreateDirectoryW((game + L"Game\\Config").c_str(), nullptr));
+                return L"Game\\Config\\";
+            case Layout::OldGame:
+                break;
+        }
+        return L"";
+    }
+
+    // While another program holds the file, apply and restore both name it.
+    void ExpectNamedWhileHeld(const std::wstring& path) {
+        gamefiles_test::HeldFile held(path);
+        ASSERT_TRUE(held.IsHeld()) << path.c_str();
+        Apply(gamefiles::kViewUserPlans);
+        EXPECT_EQ(LastText(), L"未能写入以下文件，没有应用到游戏：\n" + path);
+        Apply(kViewDefaultBuild);
+        EXPECT_EQ(LastText(), L"未能删除以下文件，没有完全还原到游戏默认：\n" + path);
+    }
 
     void FillRecommendedWithEveryName() {
         Apply(gamefiles::kViewUserPlans);
@@ -55,6 +99,7 @@ protected:
     const std::wstring recommended_ = game_ + L"Game\\DATA\\Characters\\Annie\\Recommended\\";
     catalogue::ChampionInfo annie_;
     catalogue::ItemLines shown_{};
+    const gamefiles::ItemSetNames names_{L"Mid lane", {L"Start", L"Core", L"Attack", L"Defence", L"Potions"}};
     test_support::RecordingMessageBox box_;
 };
 
@@ -62,10 +107,7 @@ TEST_F(ApplyToGameTest, AppliesTheShownLinesWithEmptySlotsLeftOutAndConfirms) {
     for (int mode : {gamefiles::kViewRecommendedBuilds, gamefiles::kViewUserPlans}) {
         box_.shown.clear();
         Apply(mode);
-        catalogue::ItemLines stored{};
-        stored[0] = {1001, 0, 2003, 0, 0, 0};
-        stored[4] = {0, 0, 0, 0, 0, 2003};
-        const std::string expected = gamefiles::BuildItemSetText(stored, "Annie");
+        const std::string expected = gamefiles::BuildItemSetText(Stored(), "Annie");
         EXPECT_EQ(ReadFileBytes(recommended_ + L"Annie.json"), expected) << mode;
         EXPECT_EQ(ReadFileBytes(recommended_ + L"KelvoAnnie.json"), expected) << mode;
         ASSERT_EQ(box_.shown.size(), 1u);
@@ -94,8 +136,8 @@ TEST_F(ApplyToGameTest, RestoringWithNothingThereChangesNothing) {
 }
 
 TEST_F(ApplyToGameTest, NothingHappensWithoutAChampion) {
-    ApplyToGame(nullptr, gamefiles::kViewUserPlans, shown_, game_, box_);
-    ApplyToGame(nullptr, kViewDefaultBuild, shown_, game_, box_);
+    ApplyToGame(nullptr, gamefiles::kViewUserPlans, shown_, names_, game_, box_);
+    ApplyToGame(nullptr, kViewDefaultBuild, shown_, names_, game_, box_);
     EXPECT_TRUE(box_.shown.empty());
     EXPECT_FALSE(FileExists(game_ + L"Game\\DATA\\Characters"));
 }
@@ -125,17 +167,7 @@ TEST_F(ApplyToGameTest, AnUnknownGamePathIsToldAndTouchesNothing) {
 
 TEST_F(ApplyToGameTest, FilesThatCannotBeWrittenOrDeletedAreNamed) {
     FillRecommendedWithEveryName();
-    const std::wstring copy = recommended_ + L"KelvoAnnie.json";
-    {
-        HANDLE held = ::CreateFileW(copy.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(held, INVALID_HANDLE_VALUE);
-        Apply(gamefiles::kViewUserPlans);
-        EXPECT_EQ(LastText(), L"未能写入以下文件，没有应用到游戏：\n" + copy);
-        Apply(kViewDefaultBuild);
-        EXPECT_EQ(LastText(), L"未能删除以下文件，没有完全还原到游戏默认：\n" + copy);
-        ::CloseHandle(held);
-    }
+    ExpectNamedWhileHeld(recommended_ + L"KelvoAnnie.json");
     // Every other name was still deleted.
     EXPECT_EQ(ListTree(recommended_), (std::vector<std::wstring>{L"KelvoAnnie.json", L"Other.json"}));
 }
@@ -184,6 +216,79 @@ TEST_F(ApplyToGameTest, AKeyThatIsNotAsciiIsNotApplied) {
     EXPECT_EQ(ListTree(root_.path()), before);
     Apply(kViewDefaultBuild);
     EXPECT_EQ(LastText(), gamefiles::kRestoredText);
+}
+
+TEST_F(ApplyToGameTest, TodaysGameGetsTheSetWhereItReadsItAndTheNoticeSaysWhere) {
+    struct Case {
+        const char* what;
+        Layout layout;
+    } cases[] = {
+        {"the client beside Game", Layout::CommonInstall},
+        {"the game with its own Config", Layout::GameOnly},
+        {"an old game without a config folder", Layout::OldGame},
+    };
+    for (const Case& c : cases) {
+        // A fresh game folder per layout, laid out like the fixture's.
+        test_support::TempDir root;
+        const std::wstring game = root.path() + L"game\\";
+        for (const std::wstring& folder : {game, game + L"Game", game + L"Game\\DATA"})
+            ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+        const std::wstring config = MakeLayout(game, c.layout);
+        box_.shown.clear();
+        Apply(gamefiles::kViewUserPlans, game);
+
+        // The old files as before, whatever the layout.
+        const std::string old = gamefiles::BuildItemSetText(Stored(), "Annie");
+        EXPECT_EQ(ReadFileBytes(game + L"Game\\DATA\\Characters\\Annie\\Recommended\\Annie.json"), old) << c.what;
+        ASSERT_EQ(box_.shown.size(), 1u) << c.what;
+        if (config.empty()) {
+            EXPECT_EQ(box_.shown[0].text, L"已应用到游戏。") << c.what;
+            for (const std::wstring& entry : ListTree(game))
+                EXPECT_EQ(entry.find(L"Config"), std::wstring::npos) << c.what << ": no config folder is made";
+            continue;
+        }
+        const std::wstring relative = config + L"Champions\\Annie\\Recommended\\RecItem_Annie.json";
+        EXPECT_EQ(ReadFileBytes(game + relative), gamefiles::BuildCurrentItemSetText(names_, Stored(), 1)) << c.what;
+        EXPECT_EQ(ListTree(game + config + L"Champions\\Annie\\Recommended\\"),
+                  (std::vector<std::wstring>{L"RecItem_Annie.json"}))
+            << c.what;
+        EXPECT_EQ(box_.shown[0].text, L"已应用到游戏。\n已写入 " + relative) << c.what;
+    }
+}
+
+TEST_F(ApplyToGameTest, ThePlayersOwnSetsAndTheClientsFilesSurviveApplyAndRestore) {
+    MakeLayout(game_, Layout::CommonInstall);
+    const std::wstring config = game_ + L"Config\\";
+    for (const wchar_t* folder :
+         {L"Champions", L"Champions\\Annie", L"Champions\\Annie\\Recommended", L"Global", L"Global\\Recommended"})
+        ASSERT_TRUE(::CreateDirectoryW((config + folder).c_str(), nullptr));
+    const std::wstring current = config + L"Champions\\Annie\\Recommended\\";
+    // The player's own set, the names the game rewrites and other tools use, and a set for every champion.
+    const std::vector<std::wstring> theirs = {L"mine.json", L"AnnieSR.json", L"Annie.json", L"RIOT_ItemSet_1.json",
+                                              L"aa.json"};
+    for (const std::wstring& name : theirs) WriteFileBytes(current + name, "theirs");
+    WriteFileBytes(config + L"Global\\Recommended\\other.json", "global");
+    const auto before = ListTree(config);
+
+    Apply(gamefiles::kViewUserPlans);
+    EXPECT_EQ(ReadFileBytes(current + L"RecItem_Annie.json"), gamefiles::BuildCurrentItemSetText(names_, Stored(), 1));
+    Apply(kViewDefaultBuild);
+    EXPECT_EQ(LastText(), L"已还原到游戏默认。");
+
+    EXPECT_EQ(ListTree(config), before) << "restore removed the program's file and nothing else";
+    for (const std::wstring& name : theirs) EXPECT_EQ(ReadFileBytes(current + name), "theirs") << name.c_str();
+    EXPECT_EQ(ReadFileBytes(config + L"Global\\Recommended\\other.json"), "global");
+}
+
+TEST_F(ApplyToGameTest, TodaysFileThatCannotBeWrittenOrDeletedIsNamed) {
+    MakeLayout(game_, Layout::CommonInstall);
+    Apply(gamefiles::kViewUserPlans);
+    const std::wstring current = game_ + L"Config\\Champions\\Annie\\Recommended\\RecItem_Annie.json";
+    const std::string written = ReadFileBytes(current);
+    shown_[1][0] = 3006;
+    ExpectNamedWhileHeld(current);
+    EXPECT_EQ(ReadFileBytes(current), written) << "the file the game reads stays whole";
+    EXPECT_FALSE(FileExists(recommended_ + L"Annie.json")) << "the old files were still restored";
 }
 
 }  // namespace

@@ -81,6 +81,32 @@ TEST(ItemSetPasteTest, ThisProgramsOwnItemSetReadsBackAsTheSameLines) {
     EXPECT_EQ(build.taken, 10);
 }
 
+// Today's copy leaves empty lines out and titles each block as its line.
+TEST(ItemSetPasteTest, BlocksTitledAsThisProgramsLinesGoBackOntoThem) {
+    const gamefiles::LineTitles titles = {"Start", "Core", "Attack", "Defence", "Potions"};
+    const auto read = [&](const std::string& blocks) {
+        return ReadPastedItemSet(
+                   "{\"blocks\":[" + blocks + "]}", [](int32_t id) { return kKnown.count(id) != 0; }, titles)
+            .lines;
+    };
+    const std::string potions = R"({"type":"Potions","items":[{"id":"2003"}]})";
+    const std::string attack = R"({"type":"Attack","items":[{"id":"3089"}]})";
+    const std::string starter = R"({"type":"Starter","items":[{"id":"1001"}]})";
+    struct Case {
+        const char* what;
+        std::string blocks;
+        plans::ItemLines lines;
+    } cases[] = {
+        {"every block titled as a line", potions + "," + attack, Lines({{}, {}, {3089}, {}, {2003}})},
+        {"one block titled otherwise: all in order", attack + "," + starter, Lines({{3089}, {1001}})},
+        {"a line title twice: all in order", attack + "," + attack, Lines({{3089}, {3089}})},
+        {"a block without a title: all in order", attack + R"(,{"items":[{"id":"1001"}]})", Lines({{3089}, {1001}})},
+    };
+    for (const Case& c : cases) EXPECT_EQ(read(c.blocks), c.lines) << c.what;
+    // Without titles of its own the reader takes every set in order.
+    EXPECT_EQ(Read("{\"blocks\":[" + potions + "]}").lines, Lines({{2003}}));
+}
+
 TEST(ItemSetPasteTest, TextThatIsNoItemSetIsRefusedWhole) {
     std::string large = R"({"blocks":[{"items":[{"id":"1001"}]}],"pad":")";
     large += std::string(gamefiles::kMaxPastedItemSetBytes, 'x') + "\"}";

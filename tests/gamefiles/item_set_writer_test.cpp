@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "gamefiles/file_tree.h"
+#include "gamefiles/held_file.h"
 #include "gamefiles/item_set_json.h"
 #include "test_support/temp_dir.h"
 
 using gamefiles::ItemSetWriteStatus;
+using gamefiles_test::HeldFile;
 using gamefiles_test::ListTree;
 using test_support::ReadFileBytes;
 using test_support::WriteFileBytes;
@@ -31,21 +33,6 @@ catalogue::BuildPlan AnniePlan() {
     plan.editedLines[2] = {9999};  // only the saved lines are written
     return plan;
 }
-
-// Holds a file open the way another program might: others may read, not delete or replace.
-class HeldFile {
-public:
-    explicit HeldFile(const std::wstring& path)
-        : handle_(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-    ~HeldFile() {
-        if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
-    }
-    bool IsHeld() const { return handle_ != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE handle_;
-};
 
 class ItemSetWriterTest : public ::testing::Test {
 protected:

@@ -259,7 +259,7 @@ protected:
     }
 
     class NoGame : public IGameFiles {
-        void Apply(const ChampionInfo&, const catalogue::ItemLines&) override {}
+        void Apply(const ChampionInfo&, const catalogue::ItemLines&, const std::wstring&) override {}
         void Restore(const ChampionInfo&) override {}
     };
 

@@ -92,11 +92,13 @@ private:
 class FakeGameFiles : public IGameFiles {
 public:
     std::optional<ItemLines> applied;
+    std::wstring appliedTitle;
     int restores = 0;
     int calls = 0;
-    void Apply(const ChampionInfo&, const ItemLines& lines) override {
+    void Apply(const ChampionInfo&, const ItemLines& lines, const std::wstring& title) override {
         ++calls;
         applied = lines;
+        appliedTitle = title;
     }
     void Restore(const ChampionInfo&) override {
         ++calls;
@@ -139,6 +141,7 @@ struct Fixture {
     void Add(const std::wstring& key, const BuildPlan& defaultBuild, std::vector<BuildPlan> recommended) {
         auto champion = std::make_unique<ChampionInfo>();
         champion->Key = key;
+        champion->Name = key + L" name";
         champion->defaultBuild = defaultBuild;
         champion->recommendedBuilds = std::move(recommended);
         champions[key] = std::move(champion);
@@ -383,6 +386,28 @@ TEST(PlanEditor, APasteIsAnEditOfMyPlans) {
     EXPECT_EQ(f.editor.Slots(), saved);
     f.editor.Paste(saved);
     EXPECT_FALSE(f.editor.ShownPlanModified()) << "pasting what is saved changes nothing";
+}
+
+// An item set carries the shown plan's name as its tab shows it, without the mark of
+// unsaved edits; builds that are not the player's carry the champion's name.
+TEST(PlanEditor, AnAppliedOrCopiedSetIsTitledAsThePlayerSeesIt) {
+    Fixture f;
+    f.Open(L"Brand");
+    EXPECT_EQ(f.editor.ItemSetTitle(), L"Brand name") << "the default build";
+    f.editor.SelectSource(PlanSource::Recommended);
+    f.editor.SelectTab(1);
+    EXPECT_EQ(f.editor.ItemSetTitle(), L"Brand name");
+    f.editor.Apply();
+    EXPECT_EQ(f.game.appliedTitle, L"Brand name");
+
+    f.Open(L"Annie");
+    f.editor.SelectSource(PlanSource::MyPlans);
+    f.editor.SelectTab(1);
+    f.editor.AddItem(3006, 0);
+    ASSERT_EQ(f.editor.Tabs()[1].text, L"后期*");
+    EXPECT_EQ(f.editor.ItemSetTitle(), L"后期");
+    f.editor.Apply();
+    EXPECT_EQ(f.game.appliedTitle, L"后期");
 }
 
 // --- Random sessions against what the player expects --------------------------------

@@ -202,6 +202,11 @@ TEST(PlanSlotRulesTest, TabAndBlockTexts) {
     EXPECT_EQ(BlockCaptionText(4, 0), L" 消耗品\r\n<c #7d98c7> 总价：0</c>");
     EXPECT_EQ(BlockLineGap(0), 3);
     EXPECT_EQ(BlockLineGap(3), 10);
+    // An item set's blocks are titled as the captions read, on one line.
+    const wchar_t* titles[] = {L"出门装（旧版商店）", L"核心物品", L"进攻型物品", L"防御性物品", L"消耗品"};
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(BlockTitle(row), titles[row]) << row;
+    EXPECT_EQ(BlockTitle(5), L"");
+    EXPECT_EQ(BlockTitle(-1), L"");
 }
 
 TEST(PlanWriteNoticesTest, EveryFailureIsExplainedAndASuccessIsNot) {

@@ -36,7 +36,7 @@ private:
 };
 const auto* const kGdiplus = ::testing::AddGlobalTestEnvironment(new GdiplusSession);
 
-ScopedModule LoadModule(const wchar_t* name) {
+ScopedModule LoadModule(const std::wstring& name) {
     return ScopedModule(::LoadLibraryExW((app::GetAppDirectory() + name).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
 }
 
@@ -254,33 +254,37 @@ void FindItemSets(const std::wstring& folder, std::vector<std::wstring>& found) 
     ::FindClose(search);
 }
 
+// For the default (classic) modules and for the current edition's beside them.
 TEST(ResourceModule, EveryItemOfEveryEditionHasItsPicture) {
-    ScopedModule resources = LoadModule(L"Resources.dll");
-    ScopedModule catalogue = LoadModule(L"CommRes.dll");
-    ASSERT_TRUE(resources && catalogue);
+    for (const std::wstring folder : {L"", L"current\\"}) {
+        SCOPED_TRACE(testing::PrintToString(folder));
+        ScopedModule resources = LoadModule(folder + L"Resources.dll");
+        ScopedModule catalogue = LoadModule(folder + L"CommRes.dll");
+        ASSERT_TRUE(resources && catalogue);
 
-    std::set<int> ids = ItemIds(ResourceBytes(catalogue.Get(), 102, L"XML"));
-    const size_t builtIn = ids.size();
-    EXPECT_GT(builtIn, 0u);
-    std::vector<std::wstring> editions;
-    FindItemSets(RECITEM_CATALOGUE_DIR L"\\", editions);
-    ASSERT_FALSE(editions.empty());
-    for (const std::wstring& path : editions) {
-        const std::set<int> more = ItemIds(FileText(path));
-        EXPECT_FALSE(more.empty()) << "no items in an item data set";
-        ids.insert(more.begin(), more.end());
-    }
+        std::set<int> ids = ItemIds(ResourceBytes(catalogue.Get(), 102, L"XML"));
+        const size_t builtIn = ids.size();
+        EXPECT_GT(builtIn, 0u);
+        std::vector<std::wstring> editions;
+        FindItemSets(RECITEM_CATALOGUE_DIR L"\\", editions);
+        ASSERT_FALSE(editions.empty());
+        for (const std::wstring& path : editions) {
+            const std::set<int> more = ItemIds(FileText(path));
+            EXPECT_FALSE(more.empty()) << "no items in an item data set";
+            ids.insert(more.begin(), more.end());
+        }
 
-    // Resources are found by 16-bit numbers, so an id above 65535 is looked up by its
-    // low 16 bits: no two items (nor the empty slot, 100) may share those.
-    std::set<WORD> numbers{100};
-    for (int id : ids) EXPECT_TRUE(numbers.insert(static_cast<WORD>(id)).second) << "item " << id;
+        // Resources are found by 16-bit numbers, so an id above 65535 is looked up by its
+        // low 16 bits: no two items (nor the empty slot, 100) may share those.
+        std::set<WORD> numbers{100};
+        for (int id : ids) EXPECT_TRUE(numbers.insert(static_cast<WORD>(id)).second) << "item " << id;
 
-    for (int id : ids) {
-        std::unique_ptr<Gdiplus::Bitmap> icon = Decode(ResourceBytes(resources.Get(), id, L"JPG"));
-        ASSERT_NE(icon, nullptr) << "item " << id;
-        EXPECT_EQ(icon->GetWidth(), 64u) << "item " << id;
-        EXPECT_EQ(icon->GetHeight(), 64u) << "item " << id;
+        for (int id : ids) {
+            std::unique_ptr<Gdiplus::Bitmap> icon = Decode(ResourceBytes(resources.Get(), id, L"JPG"));
+            ASSERT_NE(icon, nullptr) << "item " << id;
+            EXPECT_EQ(icon->GetWidth(), 64u) << "item " << id;
+            EXPECT_EQ(icon->GetHeight(), 64u) << "item " << id;
+        }
     }
 }
 

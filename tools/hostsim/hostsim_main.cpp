@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/app_directory.h"
-#include "app/local_info.h"
+#include "host/local_info.h"
 #include "host_record.h"
 
 namespace {
@@ -65,7 +65,7 @@ int Follow(const std::wstring& key) {
     const std::wstring dir = record.Directory();
     HWND tool = record.ToolWindow();
     if (dir.empty() || !tool || !::IsWindow(tool)) return 5;
-    hostsim::WriteLocalInfo(dir, app::ReadGamePath(dir + L"\\LocalInfo.ini"), key);
+    hostsim::WriteLocalInfo(dir, host::ReadGamePath(dir + L"\\LocalInfo.ini"), key);
     ::SendMessageW(tool, hostsim::kFollowChampionMessage, 0, 0);
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <process.h>
 
 #include "app/app_directory.h"
-#include "app/local_info.h"
 #include "catalogue/catalogue_loader.h"
 #include "mainwindow/picture_workers/worker_job.h"
 #include "mainwindow/picture_workers/worker_wait.h"
@@ -28,7 +27,7 @@ std::unique_ptr<PictureWorkerJob> MakeJob(HWND window, const PictureWorkerSettin
     job->pictureModule = settings.pictureModule;
     job->textFont = settings.textFont;
     job->cacheDirectory = settings.cacheDirectory.empty() ? app::GetAppDirectory() : settings.cacheDirectory;
-    job->gamePath = settings.gamePath ? *settings.gamePath : app::GetGamePath();
+    job->gamePath = settings.gamePath.value_or(L"");
     return job;
 }
 
@@ -71,10 +70,8 @@ bool PictureWorkers::LaunchChampionWorker(HWND window, const PictureWorkerSettin
     if (IsRunning(championWorker_.thread.Get())) return false;
     HMODULE catalogue = LoadCatalogueModule(settings.catalogueModule);
     if (!catalogue) return false;
-    const bool loaded = settings.hostDirectory
-                            ? catalogue::LoadChampionTable(champions_, catalogue::kChampionDataResource, catalogue,
-                                                           *settings.hostDirectory)
-                            : catalogue::LoadChampionTable(champions_, catalogue::kChampionDataResource, catalogue);
+    const bool loaded = catalogue::LoadChampionTable(champions_, catalogue::kChampionDataResource, catalogue,
+                                                     settings.hostDirectory.value_or(L""));
     if (loadOnly) return loaded;
     std::unique_ptr<PictureWorkerJob> job = MakeJob(window, settings);
     job->champions = &champions_;

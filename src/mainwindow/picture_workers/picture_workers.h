@@ -36,10 +36,11 @@ struct PictureWorkerSettings {
     // Folder of "ItemBlue" and "HeroBlue", ending with a backslash; empty: the
     // program's own directory.
     std::wstring cacheDirectory;
-    // Game installation, ending with a backslash; unset: the one LocalInfo.ini names.
+    // Game installation, ending with a backslash; unset or empty: unknown (the main
+    // window fills in the one LocalInfo.ini names).
     std::optional<std::wstring> gamePath;
     // Host directory whose "hero.xml" and build fixes the champion table takes;
-    // unset: the host client's.
+    // unset or empty: none (the main window fills in the host client's).
     std::optional<std::wstring> hostDirectory;
     // How many champions (in the champion grid's order) get their strips before
     // WM_HEROES_READY, and how many items before WM_ITEMS_READY; negative: all of

@@ -1,10 +1,10 @@
-#include "app/local_info.h"
+#include "host/local_info.h"
 
 #include <windows.h>
 
-#include "app/host_link.h"
+#include "host/host_link.h"
 
-namespace app {
+namespace host {
 namespace {
 
 std::wstring& RememberedHostDirectory() {
@@ -18,6 +18,21 @@ std::wstring ReadProfile(const std::wstring& file, const wchar_t* section, const
     ::GetPrivateProfileStringW(section, key, fallback, buffer.data(), static_cast<DWORD>(bufferUnits), file.c_str());
     buffer.resize(wcsnlen(buffer.c_str(), bufferUnits));
     return buffer;
+}
+
+bool EnsureUnicodeFile(const std::wstring& file) {
+    HANDLE created = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (created == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_FILE_EXISTS;
+    const unsigned char byteOrderMark[] = {0xFF, 0xFE};
+    DWORD written = 0;
+    const bool ok = ::WriteFile(created, byteOrderMark, sizeof byteOrderMark, &written, nullptr) && written == 2;
+    ::CloseHandle(created);
+    return ok;
+}
+
+bool WriteProfile(const std::wstring& file, const wchar_t* section, const wchar_t* key, const std::wstring& value) {
+    if (!EnsureUnicodeFile(file)) return false;
+    return ::WritePrivateProfileStringW(section, key, value.c_str(), file.c_str()) != FALSE;
 }
 
 }  // namespace
@@ -38,7 +53,7 @@ std::wstring HostDirectory() {
 }
 
 std::wstring LocalInfoPath() {
-    return HostDirectory() + L"LocalInfo.ini";
+    return HostDirectory() + kLocalInfoFile;
 }
 
 std::wstring ReadGamePath(const std::wstring& localInfoPath) {
@@ -48,7 +63,7 @@ std::wstring ReadGamePath(const std::wstring& localInfoPath) {
 }
 
 std::wstring ReadSelectedChampion(const std::wstring& localInfoPath) {
-    return ReadProfile(localInfoPath, L"SELECT_STAT", L"CHAMPION", L"NULL", 30);
+    return ReadProfile(localInfoPath, L"SELECT_STAT", L"CHAMPION", kNoChampion, 30);
 }
 
 std::wstring GetGamePath() {
@@ -59,4 +74,12 @@ std::wstring GetSelectedChampion() {
     return ReadSelectedChampion(LocalInfoPath());
 }
 
-}  // namespace app
+bool WriteGamePath(const std::wstring& localInfoPath, const std::wstring& gamePath) {
+    return WriteProfile(localInfoPath, L"Run", L"GamePath", gamePath);
+}
+
+bool WriteSelectedChampion(const std::wstring& localInfoPath, const std::wstring& championKey) {
+    return WriteProfile(localInfoPath, L"SELECT_STAT", L"CHAMPION", championKey);
+}
+
+}  // namespace host

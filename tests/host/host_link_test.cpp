@@ -1,6 +1,6 @@
 // The shared record as this program reads and writes it, on records with test-only
 // names so that no real host client is ever touched.
-#include "app/host_link.h"
+#include "host/host_link.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/local_info.h"
+#include "host/local_info.h"
 
-using app::HostLink;
-using app::SharedRecordLayout;
+using host::HostLink;
+using host::SharedRecordLayout;
 
 namespace {
 
@@ -114,7 +114,7 @@ TEST(HostDirectory, EndsInExactlyOneBackslash) {
     for (const Case& c : cases) {
         record.WriteDirectory(c.field);
         HostLink link(record.name().c_str(), record.mutexName().c_str());
-        EXPECT_EQ(app::HostDirectoryFrom(link), c.expected) << c.field;
+        EXPECT_EQ(host::HostDirectoryFrom(link), c.expected) << c.field;
     }
 }
 
@@ -123,14 +123,14 @@ TEST(HostDirectory, EmptyFieldKeepsTheLastKnownDirectory) {
     record.WriteDirectory(L"E:\\Known\\");
     {
         HostLink link(record.name().c_str(), record.mutexName().c_str());
-        EXPECT_EQ(app::HostDirectoryFrom(link), L"E:\\Known\\");
+        EXPECT_EQ(host::HostDirectoryFrom(link), L"E:\\Known\\");
     }
     record.WriteDirectory(L"");
     HostLink link(record.name().c_str(), record.mutexName().c_str());
-    EXPECT_EQ(app::HostDirectoryFrom(link), L"E:\\Known\\");
+    EXPECT_EQ(host::HostDirectoryFrom(link), L"E:\\Known\\");
     HostLink unmapped(L"RecItemTest Remember Unmapped", L"x");
     unmapped.Close();
-    EXPECT_EQ(app::HostDirectoryFrom(unmapped), L"E:\\Known\\");
+    EXPECT_EQ(host::HostDirectoryFrom(unmapped), L"E:\\Known\\");
 }
 
 TEST(HostDirectory, UnterminatedFieldIsReadAsItsFullWidthOnly) {
@@ -141,5 +141,5 @@ TEST(HostDirectory, UnterminatedFieldIsReadAsItsFullWidthOnly) {
     record.WriteSlot(SharedRecordLayout::kOwnWindowOffset, 0x00420042u);
     HostLink link(record.name().c_str(), record.mutexName().c_str());
     EXPECT_EQ(link.RawHostDirectory(), full);
-    EXPECT_EQ(app::HostDirectoryFrom(link), full + L"\\");
+    EXPECT_EQ(host::HostDirectoryFrom(link), full + L"\\");
 }

@@ -1,6 +1,6 @@
-#include "tool_windows.h"
+#include "host/tool_windows.h"
 
-namespace hostsim {
+namespace host {
 namespace {
 
 std::wstring WindowText(HWND window) {
@@ -52,4 +52,4 @@ bool IsToolReady(HWND tool) {
     return tool && ::IsWindow(tool) && ::IsWindowVisible(tool) && !FindLoadingOverlay(tool);
 }
 
-}  // namespace hostsim
+}  // namespace host

@@ -1,8 +1,8 @@
-#include "app/host_link.h"
+#include "host/host_link.h"
 
 #include <cstring>
 
-namespace app {
+namespace host {
 
 HostLink::HostLink() : HostLink(kSharedRecordName, kSharedRecordMutexName) {}
 
@@ -75,4 +75,4 @@ std::wstring HostLink::RawHostDirectory() const {
     return text;
 }
 
-}  // namespace app
+}  // namespace host

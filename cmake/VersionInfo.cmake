@@ -1,0 +1,17 @@
+# recitem_version_info(<target> <file name> <description>)
+# Gives a shipped executable or module the project's version block
+# (res/versioninfo.rc.in), as one more resource object beside its own script.
+function(recitem_version_info target file_name description)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set(VERSION_FILE_TYPE VFT_APP)
+  else()
+    set(VERSION_FILE_TYPE VFT_DLL)
+  endif()
+  set(VERSION_FILE_NAME ${file_name})
+  get_filename_component(VERSION_INTERNAL_NAME ${file_name} NAME_WE)
+  set(VERSION_DESCRIPTION ${description})
+  set(script ${CMAKE_BINARY_DIR}/versioninfo/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/res/versioninfo.rc.in ${script} @ONLY)
+  target_sources(${target} PRIVATE ${script})
+endfunction()

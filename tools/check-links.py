@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Checks that every relative link in the documents names a file or folder that exists.
 
-Documents: README.md, everything under docs/, and the README.md files beside the code
-(src/, res/, tools/, tests/, bench/). Links are Markdown links and images,
+Documents: every .md file under docs/ and every README.md of the tree (build output,
+dist/ and .git left out). Links are Markdown links and images,
 [text](target) and ![alt](target); web addresses and in-page anchors are left alone, and
 an anchor after a path is dropped before the path is looked up.
 
@@ -22,16 +22,13 @@ SKIPPED_FOLDERS = {".git", "build", "dist"}
 
 def documents(root):
     found = []
-    readme = os.path.join(root, "README.md")
-    if os.path.exists(readme):
-        found.append(readme)
-    for top, everything in (("docs", True), ("src", False), ("res", False), ("tools", False),
-                            ("tests", False), ("bench", False)):
-        for folder, subfolders, files in os.walk(os.path.join(root, top)):
-            subfolders[:] = sorted(d for d in subfolders if d not in SKIPPED_FOLDERS)
-            for name in sorted(files):
-                if name.endswith(".md") and (everything or name == "README.md"):
-                    found.append(os.path.join(folder, name))
+    docs = os.path.join(root, "docs")
+    for folder, subfolders, files in os.walk(root):
+        subfolders[:] = sorted(d for d in subfolders if d not in SKIPPED_FOLDERS)
+        in_docs = folder == docs or folder.startswith(docs + os.sep)
+        for name in sorted(files):
+            if name == "README.md" or (in_docs and name.endswith(".md")):
+                found.append(os.path.join(folder, name))
     return found
 
 

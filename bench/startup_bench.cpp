@@ -32,12 +32,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_directory.h"
 #include "catalogue/catalogue_loader.h"
+#include "host/tool_windows.h"
 #include "host_record.h"
 #include "mainwindow/picture_workers/picture_cache_paths.h"
 #include "picture_baselines.h"
-#include "tool_windows.h"
+#include "platform/app_directory.h"
 #include "uiframework/gdiplus_include.h"
 
 namespace {
@@ -68,7 +68,7 @@ bool CopyBeside(const std::wstring& from, const std::wstring& to, const wchar_t*
 }
 
 struct Bench {
-    std::wstring bin = app::GetAppDirectory();
+    std::wstring bin = platform::GetAppDirectory();
     std::wstring folder = bin + L"startbench\\";  // the program's copy and its caches
     std::wstring hostDir = folder + L"host";
     std::wstring gamePath = RECITEM_DEMO_GAME;
@@ -91,7 +91,7 @@ struct Start {
 // The main window is on the screen and its loading overlay no longer is.
 bool OverlayOffScreen(HWND tool) {
     if (!tool || !::IsWindowVisible(tool)) return false;
-    HWND overlay = hostsim::FindLoadingOverlay(tool);
+    HWND overlay = host::FindLoadingOverlay(tool);
     return !overlay || !::IsWindowVisible(overlay);
 }
 
@@ -107,7 +107,7 @@ Start StartToReady(Bench& bench) {
     const Clock::time_point begin = Clock::now();
     start.process = hostsim::StartProcess(bench.folder + L"RecItem.exe", L"");
     if (!start.process) return start;
-    while (!hostsim::IsToolReady(bench.record.ToolWindow())) {
+    while (!host::IsToolReady(bench.record.ToolWindow())) {
         HWND tool = bench.record.ToolWindow();
         if (start.shownMilliseconds < 0 && tool && ::IsWindowVisible(tool))
             start.shownMilliseconds = MillisecondsSince(begin);

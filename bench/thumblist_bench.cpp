@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/app_directory.h"
 #include "bench_pictures.h"
+#include "platform/app_directory.h"
 #include "thumblist/list_thum.h"
 #include "thumblist/scroll_kit.h"
 #include "thumblist/strip_bitmap.h"
@@ -151,8 +151,8 @@ int main(int argc, char** argv) {
     if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return 1;
     int exitCode = 0;
     {
-        platform::ScopedModule resources(
-            ::LoadLibraryExW((app::GetAppDirectory() + L"Resources.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+        platform::ScopedModule resources(::LoadLibraryExW((platform::GetAppDirectory() + L"Resources.dll").c_str(),
+                                                          nullptr, LOAD_LIBRARY_AS_DATAFILE));
         std::unique_ptr<Gdiplus::Bitmap> skin = bench::LoadPng(resources.Get(), 112);
         std::unique_ptr<Gdiplus::Bitmap> base = bench::LoadPng(resources.Get(), 191);
         const bool fromResources = skin != nullptr;

@@ -54,7 +54,7 @@ void AppInstance::ExitInstance() {
 }
 
 std::wstring LoadResourceString(UINT id) {
-    return LoadResourceStringFrom(ResourceModule(), id);
+    return platform::LoadResourceStringFrom(ResourceModule(), id);
 }
 
 }  // namespace app

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/host_link.h"
-#include "app/resource_string.h"
+#include "platform/resource_string.h"
 #include "platform/window/app_module.h"
 
 namespace app {

@@ -21,6 +21,9 @@ struct BuildPlan {
     ItemLines editedLines{};
     // 1 while the edited lines differ from the saved lines and are not yet saved.
     int32_t modified = 0;
+    // The key ("1" to "4") of the plan file the plan is stored under; 0 for a plan
+    // made since its champion's section was read, which is stored at its position.
+    int32_t fileKey = 0;
 
     // The lines the plan is shown from: the working copy only while it is modified.
     const ItemLines& ShownLines() const { return modified ? editedLines : savedLines; }

@@ -73,6 +73,14 @@ LRESULT CDlgItemDrag::OnMouseMove(UINT, WPARAM, LPARAM lParam, BOOL&) {
     return 0;
 }
 
+void CDlgItemDrag::Cancel() {
+    if (!Handle()) return;
+    pressed_ = false;
+    fromSlot = 0;
+    if (::GetCapture() == Handle()) ::ReleaseCapture();
+    ::ShowWindow(Handle(), SW_HIDE);
+}
+
 LRESULT CDlgItemDrag::OnLeftButtonUp(UINT, WPARAM, LPARAM lParam, BOOL&) {
     // The drag is over: until the next press, moves over the ghost leave it where it is.
     pressed_ = false;

@@ -24,6 +24,9 @@ public:
     void SetDragItem(int itemId);
     int GetDragItem() const { return itemId_; }
     bool IsPressed() const { return pressed_; }
+    // Ends a drag without a drop (the main window had to stop it): hidden, the mouse
+    // let go, and the release that follows drops nothing.
+    void Cancel();
 
     // Written by the main window before it shows the ghost: the plan slot the
     // drag started from, and whether it started from a slot (cleared on drop).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,11 +53,18 @@ int32_t ItemId(const Json::Value& item) {
     return value > 0 && value <= INT32_MAX ? static_cast<int32_t>(value) : 0;
 }
 
-// Copies of the item; a line has six slots, so more can never be placed.
-int Copies(const Json::Value& item) {
+// Copies of the item as the document gives them: at least one. Not capped at a line's
+// six slots, so that the copies that found no room are counted as left out.
+Json::Int64 Copies(const Json::Value& item) {
     const Json::Value& count = item["count"];
-    if (count.isInt64()) return static_cast<int>(std::clamp<Json::Int64>(count.asInt64(), 1, plans::kSlotsPerLine));
-    return count.isUInt64() ? plans::kSlotsPerLine : 1;
+    if (count.isInt64()) return std::max<Json::Int64>(count.asInt64(), 1);
+    return count.isUInt64() ? std::numeric_limits<Json::Int64>::max() : 1;
+}
+
+// total + more, held at the largest int.
+int AddCapped(int total, Json::Int64 more) {
+    return more >= std::numeric_limits<int>::max() - total ? std::numeric_limits<int>::max()
+                                                           : total + static_cast<int>(more);
 }
 
 // The line of each block: by title when every block names a different line by its
@@ -113,14 +121,11 @@ PastedBuild ReadPastedItemSet(std::string_view text, const std::function<bool(in
                 ++build.unknown;
                 continue;
             }
-            for (int copy = Copies(item); copy > 0; --copy) {
-                if (onALine && filled < plans::kSlotsPerLine) {
-                    build.lines[line][static_cast<size_t>(filled++)] = id;
-                    ++build.taken;
-                } else {
-                    ++build.leftOver;
-                }
-            }
+            const Json::Int64 copies = Copies(item);
+            const Json::Int64 placed = onALine ? std::min<Json::Int64>(copies, plans::kSlotsPerLine - filled) : 0;
+            for (Json::Int64 copy = 0; copy < placed; ++copy) build.lines[line][static_cast<size_t>(filled++)] = id;
+            build.taken += static_cast<int>(placed);
+            build.leftOver = AddCapped(build.leftOver, copies - placed);
         }
     }
     return build;

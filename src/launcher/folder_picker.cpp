@@ -2,8 +2,8 @@
 
 #include <shobjidl.h>
 
-#include "app/resource_string.h"
 #include "launcher/launcher_strings.h"
+#include "platform/resource_string.h"
 
 namespace launcher {
 namespace {
@@ -63,13 +63,13 @@ std::optional<std::wstring> PickFolder(HWND owner, const std::wstring& title) {
 }
 
 std::optional<std::wstring> ChooseGameFolder(HWND owner, HINSTANCE strings, const GameSearchEnvironment& environment) {
-    const std::wstring title = app::LoadResourceStringFrom(strings, IDS_PICKER_TITLE);
+    const std::wstring title = platform::LoadResourceStringFrom(strings, IDS_PICKER_TITLE);
     for (;;) {
         const std::optional<std::wstring> chosen = PickFolder(owner, title);
         if (!chosen) return std::nullopt;
         if (auto game = GameFolderFromChoice(*chosen, environment)) return game;
-        const int answer = ::MessageBoxW(owner, app::LoadResourceStringFrom(strings, IDS_WRONG_FOLDER).c_str(),
-                                         app::LoadResourceStringFrom(strings, IDS_MESSAGE_CAPTION).c_str(),
+        const int answer = ::MessageBoxW(owner, platform::LoadResourceStringFrom(strings, IDS_WRONG_FOLDER).c_str(),
+                                         platform::LoadResourceStringFrom(strings, IDS_MESSAGE_CAPTION).c_str(),
                                          MB_RETRYCANCEL | MB_ICONWARNING);
         if (answer != IDRETRY) return std::nullopt;
     }

@@ -1,7 +1,5 @@
 #include "launcher/launcher_app.h"
 
-#include "app/app_directory.h"
-#include "app/resource_string.h"
 #include "host/local_info.h"
 #include "host/shared_record.h"
 #include "launcher/champion_data.h"
@@ -10,6 +8,8 @@
 #include "launcher/launcher_paths.h"
 #include "launcher/launcher_strings.h"
 #include "launcher/tray_menu.h"
+#include "platform/app_directory.h"
+#include "platform/resource_string.h"
 
 namespace launcher {
 namespace {
@@ -38,7 +38,7 @@ LauncherApp::~LauncherApp() {
 }
 
 bool LauncherApp::Start() {
-    programDirectory_ = app::GetAppDirectory();
+    programDirectory_ = platform::GetAppDirectory();
     hostDirectory_ = PrepareHostDirectory();
     if (hostDirectory_.empty()) return false;
 
@@ -85,7 +85,7 @@ bool LauncherApp::Start() {
 }
 
 void LauncherApp::ShowIcon() {
-    tray_.Add(window_, kTrayMessage, icon_.Get(), app::LoadResourceStringFrom(instance_, IDS_LAUNCHER_TOOLTIP));
+    tray_.Add(window_, kTrayMessage, icon_.Get(), platform::LoadResourceStringFrom(instance_, IDS_LAUNCHER_TOOLTIP));
 }
 
 LRESULT CALLBACK LauncherApp::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

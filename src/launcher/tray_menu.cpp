@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/resource_string.h"
 #include "launcher/launcher_strings.h"
+#include "platform/resource_string.h"
 #include "platform/scoped_win.h"
 
 namespace launcher {
@@ -11,13 +11,15 @@ namespace launcher {
 UINT ShowTrayMenu(HWND owner, HINSTANCE strings, bool following) {
     platform::ScopedMenu menu(::CreatePopupMenu());
     if (!menu) return kCommandNone;
-    ::AppendMenuW(menu.Get(), MF_STRING, kCommandOpen, app::LoadResourceStringFrom(strings, IDS_MENU_OPEN).c_str());
+    ::AppendMenuW(menu.Get(), MF_STRING, kCommandOpen,
+                  platform::LoadResourceStringFrom(strings, IDS_MENU_OPEN).c_str());
     ::AppendMenuW(menu.Get(), MF_STRING | (following ? MF_CHECKED : MF_UNCHECKED), kCommandFollow,
-                  app::LoadResourceStringFrom(strings, IDS_MENU_FOLLOW).c_str());
+                  platform::LoadResourceStringFrom(strings, IDS_MENU_FOLLOW).c_str());
     ::AppendMenuW(menu.Get(), MF_STRING, kCommandChooseGame,
-                  app::LoadResourceStringFrom(strings, IDS_MENU_CHOOSE_GAME).c_str());
+                  platform::LoadResourceStringFrom(strings, IDS_MENU_CHOOSE_GAME).c_str());
     ::AppendMenuW(menu.Get(), MF_SEPARATOR, 0, nullptr);
-    ::AppendMenuW(menu.Get(), MF_STRING, kCommandQuit, app::LoadResourceStringFrom(strings, IDS_MENU_QUIT).c_str());
+    ::AppendMenuW(menu.Get(), MF_STRING, kCommandQuit,
+                  platform::LoadResourceStringFrom(strings, IDS_MENU_QUIT).c_str());
     ::SetMenuDefaultItem(menu.Get(), kCommandOpen, FALSE);
 
     POINT at{};

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/local_info.h"
 #include "catalogue/search_text.h"
+#include "host/local_info.h"
 #include "mainwindow/champion_header_text.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
@@ -25,7 +25,7 @@ UINT_PTR TagOf(catalogue::ChampionInfo* champion) {
 void CDlgRedefineItem::TypeFilterClicked(int id) {
     TypeFilterChecks checks{};
     for (int i = 0; i < kTypeFilterCount; ++i) checks[i] = IsChecked(kFirstTypeFilter + i);
-    checks = AfterTypeFilterClick(checks, id);
+    checks = AfterTypeFilterClick(checks, id - kFirstTypeFilter);
     for (int i = 0; i < kTypeFilterCount; ++i) SetChecked(kFirstTypeFilter + i, checks[i]);
     FilterChampions();
     FillChampionGrid();
@@ -107,6 +107,9 @@ void CDlgRedefineItem::OpenChampion() {
         recommended->SetVisible(true);
     }
     ShowPlanEditor();
+    // Plans that could not be read or put in order are shown read only, and the player
+    // is told why once on opening (and again when an edit is refused).
+    if (planEditor_.PlansReadOnly()) ShowReadOnlyNotice();
 }
 
 void CDlgRedefineItem::BringToFront() {
@@ -120,11 +123,13 @@ void CDlgRedefineItem::BringToFront() {
 }
 
 void CDlgRedefineItem::FollowChampionSelect() {
+    // Before anything else: a drag in progress must not count its lifted item as removed.
+    CancelItemDrag();
     BringToFront();
     if (!ConfirmUnsaved()) return;
     const std::wstring key = settings_.hostDirectory
-                                 ? app::ReadSelectedChampion(*settings_.hostDirectory + L"LocalInfo.ini")
-                                 : app::GetSelectedChampion();
+                                 ? host::ReadSelectedChampion(*settings_.hostDirectory + L"LocalInfo.ini")
+                                 : host::GetSelectedChampion();
     if (catalogue::ChampionInfo* picked = FindFilteredChampion(filteredChampions_, key)) currentChampion_ = picked;
     // A key that is not listed shows the champion that was open before, if any.
     if (!currentChampion_) return;

@@ -1,10 +1,13 @@
 #include "mainwindow/control_table.h"
 
-#include "mainwindow/champion_filter.h"
 #include "mainwindow/champion_header_text.h"
 #include "mainwindow/control_ids.h"
+#include "models/champion_filter.h"
 
 namespace mainwindow {
+
+// The window works in its models' terms.
+using namespace models;
 namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;

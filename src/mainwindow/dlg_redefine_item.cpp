@@ -1,14 +1,14 @@
 #include "mainwindow/dlg_redefine_item.h"
 
-#include "app/local_info.h"
-#include "app/resource_string.h"
 #include "dialogs/dlg_item_drag.h"
 #include "dialogs/dlg_item_tip.h"
 #include "dialogs/dlg_mask.h"
 #include "dialogs/message_box_skin.h"
+#include "host/local_info.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/strip_placeholder.h"
 #include "mainwindow/window_geometry.h"
+#include "platform/resource_string.h"
 #include "thumblist/list_thum.h"
 #include "uiframework/framework_resources.h"
 #include "uiframework/framework_state.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr UINT_PTR kAuxiliaryWindowsTimer = 0x4155;
 }  // namespace
 
-CDlgRedefineItem::CDlgRedefineItem(std::wstring startupChampion, app::HostLink& ownWindowLink,
+CDlgRedefineItem::CDlgRedefineItem(std::wstring startupChampion, host::HostLink& ownWindowLink,
                                    MainWindowSettings settings)
     : startupChampion_(std::move(startupChampion)),
       ownWindowLink_(ownWindowLink),
@@ -75,7 +75,7 @@ void CDlgRedefineItem::SkinFramework() {
 
 void CDlgRedefineItem::PlaceOverHostWindow() {
     // A short-lived look at the record: only the host window is needed here.
-    app::HostLink link(settings_.recordName, settings_.recordMutexName);
+    host::HostLink link(settings_.recordName, settings_.recordMutexName);
     const HWND host = link.HostWindow();
     std::optional<POINT> hostOrigin;
     if (host && ::IsWindow(host) && ::IsWindowVisible(host)) {
@@ -155,7 +155,7 @@ CUIControl* CDlgRedefineItem::ControlAt(POINT client) {
 }
 
 std::wstring CDlgRedefineItem::ResourceString(unsigned id) const {
-    return app::LoadResourceStringFrom(resourceModule_, id);
+    return platform::LoadResourceStringFrom(resourceModule_, id);
 }
 
 bool CDlgRedefineItem::IsChecked(int id) {
@@ -175,11 +175,11 @@ platform::IMessageBox& CDlgRedefineItem::Messages() {
 }
 
 std::wstring CDlgRedefineItem::HostDirectory() const {
-    return settings_.hostDirectory ? *settings_.hostDirectory : app::HostDirectory();
+    return settings_.hostDirectory ? *settings_.hostDirectory : host::HostDirectory();
 }
 
 std::wstring CDlgRedefineItem::GamePath() const {
-    return settings_.gamePath ? *settings_.gamePath : app::GetGamePath();
+    return settings_.gamePath ? *settings_.gamePath : host::GetGamePath();
 }
 
 }  // namespace mainwindow

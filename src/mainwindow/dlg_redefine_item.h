@@ -32,20 +32,20 @@
 #include <string>
 #include <vector>
 
-#include "app/host_link.h"
 #include "catalogue/build_plan.h"
 #include "catalogue/champion_table.h"
 #include "catalogue/item_table.h"
 #include "dialogs/item_drop_message.h"
-#include "mainwindow/champion_filter.h"
+#include "host/host_link.h"
 #include "mainwindow/control_table.h"
 #include "mainwindow/main_window_messages.h"
 #include "mainwindow/page_visibility.h"
 #include "mainwindow/picture_workers/picture_workers.h"
 #include "mainwindow/picture_workers/ready_messages.h"
-#include "mainwindow/plan_editor.h"
 #include "mainwindow/plan_editor_links.h"
 #include "mainwindow/strip_placeholder.h"
+#include "models/champion_filter.h"
+#include "models/plan_editor.h"
 #include "platform/message_box.h"
 #include "thumblist/thumb_item.h"
 #include "thumblist/thumb_messages.h"
@@ -58,6 +58,9 @@ class CDlgItemDrag;
 class CDlgItemTip;
 
 namespace mainwindow {
+
+// The window works in its models' terms.
+using namespace models;
 
 // Where the window finds what it works with. The program leaves everything at its
 // default; tests point the window at their own folders and record names.
@@ -72,8 +75,8 @@ struct MainWindowSettings {
     // The game installation the portraits come from; unset: the one LocalInfo.ini names.
     std::optional<std::wstring> gamePath;
     // The shared record the host window is read from.
-    const wchar_t* recordName = app::kSharedRecordName;
-    const wchar_t* recordMutexName = app::kSharedRecordMutexName;
+    const wchar_t* recordName = host::kSharedRecordName;
+    const wchar_t* recordMutexName = host::kSharedRecordMutexName;
     // Questions and notices; null: the skinned message box over this window.
     platform::IMessageBox* messageBox = nullptr;
 };
@@ -85,7 +88,7 @@ public:
     // startupChampion: a champion key to open once loading has finished (empty:
     // none). ownWindowLink: the long-lived host link the window publishes its
     // handle through.
-    CDlgRedefineItem(std::wstring startupChampion, app::HostLink& ownWindowLink, MainWindowSettings settings = {});
+    CDlgRedefineItem(std::wstring startupChampion, host::HostLink& ownWindowLink, MainWindowSettings settings = {});
     ~CDlgRedefineItem() override;
 
     // CSkinFrame
@@ -218,7 +221,7 @@ private:
     void SelectItemCategory(int tabId);
     void SelectItemTagFilter(int tabId);
     void ItemChosen(WPARAM itemId);
-    void ItemLinkClicked(CUIControl* label);
+    void ItemLinkClicked(int32_t itemId);
     void FillItemGrid(std::optional<UINT_PTR> selectTag = std::nullopt);
     void ShowItemDetails();
     void DrawRecipeLines(HDC dc);
@@ -247,6 +250,8 @@ private:
     // a search field holds it: typing must not end because the pointer moved.
     void SearchFieldFocused(bool focused);
     bool IsSearchField(HWND window) const;
+    // The frame or the clear mark of either search field.
+    bool IsSearchFieldPart(int controlId) const;
 
     // Plan editor: drawing it (plan_view.cpp), its commands (plan_commands.cpp), the
     // pointer, drags and drops (plan_pointer.cpp).
@@ -260,6 +265,7 @@ private:
     void PlanTabClicked(int tabId);
     void LinkToMyPlans();
     void ReportRefusedWrite();
+    void ShowReadOnlyNotice();
     // The plan file named in notices about it.
     std::wstring PlanFilePath() const;
     void AddItemToPlan(int itemId, int command);
@@ -278,6 +284,10 @@ private:
     void DoubleClickOnPlanPage(POINT client);
     void StartItemDrag(WPARAM itemId, LPARAM pressPoint);
     void DropItem(WPARAM itemId, LPARAM screenPoint);
+    // Ends a drag without placing it: the ghost goes and a slot's item goes back.
+    void CancelItemDrag();
+    // Ctrl+Z undoes the last plan edit, Ctrl+Y and Ctrl+Shift+Z redo it.
+    bool PlanHistoryKey(const MSG& msg);
     // The build as item-set JSON through the clipboard (plan_clipboard.cpp).
     void CopyShownPlan();
     void PasteIntoPlan();
@@ -299,7 +309,7 @@ private:
     std::wstring GamePath() const;
 
     std::wstring startupChampion_;
-    app::HostLink& ownWindowLink_;
+    host::HostLink& ownWindowLink_;
     MainWindowSettings settings_;
     HMODULE resourceModule_;
 
@@ -364,6 +374,8 @@ private:
 std::optional<UINT_PTR> SelectedEntryTag(const CListThum& grid);
 // Shows the entry with this tag selected.
 void MarkSelectedEntry(std::vector<ThumbItem>& entries, std::optional<UINT_PTR> tag);
+// The slot a slot label shows.
+SlotRef SlotOf(int labelId);
 
 }  // namespace mainwindow
 

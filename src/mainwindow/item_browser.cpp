@@ -6,8 +6,8 @@
 #include "catalogue/search_text.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
-#include "mainwindow/item_filters.h"
 #include "mainwindow/picture_workers/picture_slot.h"
+#include "models/item_filters.h"
 #include "thumblist/list_thum.h"
 #include "uiframework/framework_resources.h"
 #include "uiframework/ui_button.h"
@@ -62,7 +62,7 @@ void CDlgRedefineItem::ItemsReadyToShow() {
 }
 
 void CDlgRedefineItem::SelectItemCategory(int tabId) {
-    const ItemCategory& category = CategoryOfTab(tabId);
+    const ItemCategory& category = ItemCategoryAt(tabId - kFirstItemCategory);
     categoryChosen_ = true;
     activeTags_ = category.tags;
     for (int k = 0; k < kLastItemTagFilter - kFirstItemTagFilter + 1; ++k) {
@@ -132,8 +132,8 @@ void CDlgRedefineItem::ItemChosen(WPARAM itemId) {
     if (selectedItem_) ShowItemDetails();
 }
 
-void CDlgRedefineItem::ItemLinkClicked(CUIControl* label) {
-    catalogue::ItemInfo* item = FindItem(static_cast<int32_t>(label->GetUserData()));
+void CDlgRedefineItem::ItemLinkClicked(int32_t itemId) {
+    catalogue::ItemInfo* item = FindItem(itemId);
     if (!item) return;
     selectedItem_ = item;
     ShowItemDetails();

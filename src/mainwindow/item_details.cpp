@@ -7,7 +7,7 @@
 #include "catalogue/item_picture_number.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
-#include "mainwindow/recipe_layout.h"
+#include "models/recipe_layout.h"
 #include "platform/scoped_win.h"
 #include "uiframework/gdiplus_include.h"
 #include "uiframework/ui_label.h"

@@ -6,7 +6,13 @@
 namespace mainwindow {
 
 bool CDlgRedefineItem::ConfirmUnsaved() {
-    return ConfirmUnsavedPlans(planEditor_, Messages());
+    // A drag in progress ends first, its item back where it came from, so that the
+    // question and its answer see the plans as the player left them.
+    CancelItemDrag();
+    const bool mayLeave = ConfirmUnsavedPlans(planEditor_, Messages(), PlanFilePath());
+    // "No" put the plans back to their saved lines.
+    if (planEditor_.Champion()) ShowPlanEditor();
+    return mayLeave;
 }
 
 bool CDlgRedefineItem::StopForClosing() {

@@ -60,14 +60,17 @@ void CDlgRedefineItem::OnClick(int id, CUIControl* sender) {
 }
 
 void CDlgRedefineItem::OnLinkClick(int id, CUIControl* sender) {
-    if ((id >= kFirstBuildsIntoLabel && id <= kLastItemDetailLabel) || IsSlotLabel(id)) {
-        ItemLinkClicked(sender);
+    if (IsSlotLabel(id)) {
+        // What a slot shows is the plan editor's, not the label's.
+        ItemLinkClicked(planEditor_.SlotItem(SlotOf(id)));
+    } else if (id >= kFirstBuildsIntoLabel && id <= kLastItemDetailLabel) {
+        ItemLinkClicked(static_cast<int32_t>(sender->GetUserData()));
     } else if (id == kHintLabel) {
         LinkToMyPlans();
-    } else if (id == kChampionSearchClear) {
-        ClearSearch(Page::Champions);
-    } else if (id == kItemSearchClear) {
-        ClearSearch(Page::Plans);
+    } else if (id == kChampionSearchClear || id == kItemSearchClear) {
+        // The field is emptied and keeps (or takes) the keyboard, ready for the next query.
+        ClearSearch(id == kChampionSearchClear ? Page::Champions : Page::Plans);
+        FocusSearchField();
     }
 }
 

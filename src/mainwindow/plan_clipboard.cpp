@@ -9,9 +9,9 @@
 #include "gamefiles/utf8_text.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
-#include "mainwindow/paste_notice.h"
 #include "mainwindow/plan_editor_links.h"
 #include "mainwindow/plan_write_notices.h"
+#include "models/paste_notice.h"
 #include "platform/clipboard_text.h"
 #include "platform/scoped_win.h"
 
@@ -44,27 +44,40 @@ void CDlgRedefineItem::CopyShownPlan() {
     // item-set import and the web editors take.
     const std::string text = gamefiles::BuildCurrentItemSetText(PlanItemSetNames(planEditor_.ItemSetTitle()),
                                                                 planEditor_.Slots(), champion->numericId);
-    platform::SetClipboardText(Handle(), catalogue::Utf8ToWide(text));
+    const platform::ClipboardStatus status = platform::WriteClipboardText(Handle(), catalogue::Utf8ToWide(text));
+    if (status != platform::ClipboardStatus::Done)
+        Messages().Show(status == platform::ClipboardStatus::Busy ? kClipboardBusyNotice : kCopyFailedNotice,
+                        kCopyCaption, kPlanNoticeStyle);
 }
 
 void CDlgRedefineItem::PasteIntoPlan() {
     if (!planEditor_.Champion()) return;
-    const std::optional<std::wstring> text = platform::GetClipboardText(Handle(), gamefiles::kMaxPastedItemSetBytes);
-    if (!text || text->empty()) {
+    const platform::ClipboardText read = platform::ReadClipboardText(Handle(), gamefiles::kMaxPastedItemSetBytes);
+    if (read.status == platform::ClipboardStatus::Busy) {
+        Messages().Show(kClipboardBusyNotice, kPasteCaption, kPlanNoticeStyle);
+        return;
+    }
+    if (read.text.empty()) {
         Messages().Show(kNoClipboardTextNotice, kPasteCaption, kPlanNoticeStyle);
         return;
     }
     const gamefiles::PastedBuild build = gamefiles::ReadPastedItemSet(
-        gamefiles::WideToUtf8(*text), [this](int32_t id) { return FindItem(id) != nullptr; }, PlanLineTitles());
+        gamefiles::WideToUtf8(read.text), [this](int32_t id) { return FindItem(id) != nullptr; }, PlanLineTitles());
+    std::wstring notice = PasteNoticeText(build);
     if (build.refusal == gamefiles::PasteRefusal::None) {
-        planEditor_.Paste(build.lines);
+        const PasteOutcome outcome = planEditor_.Paste(build.lines);
         ShowPlanEditor();
         if (const std::optional<plans::PlanWriteStatus> refused = planEditor_.TakeRefusedWrite()) {
             Messages().Show(PlanNotSavedText(*refused, PlanFilePath()), kPasteCaption, kPlanNoticeStyle);
             return;
         }
+        if (outcome == PasteOutcome::ReadOnly) {
+            ReportRefusedWrite();
+            return;
+        }
+        if (outcome == PasteOutcome::ReplacedUnsavedEdits) notice += ReplacedEditsNotice(planEditor_.ShownPlanName());
     }
-    Messages().Show(PasteNoticeText(build), kPasteCaption, kPlanNoticeStyle);
+    Messages().Show(notice, kPasteCaption, kPlanNoticeStyle);
 }
 
 bool CDlgRedefineItem::PlanClipboardKey(const MSG& msg) {

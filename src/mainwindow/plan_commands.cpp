@@ -24,7 +24,9 @@ std::wstring CDlgRedefineItem::PlanFilePath() const {
 }
 
 void CDlgRedefineItem::PlanSourceClicked(int sourceId) {
-    planEditor_.SelectSource(static_cast<PlanSource>(sourceId));
+    if (sourceId == kDefaultBuildSource) planEditor_.SelectSource(PlanSource::DefaultBuild);
+    if (sourceId == kRecommendedSource) planEditor_.SelectSource(PlanSource::Recommended);
+    if (sourceId == kMyPlansSource) planEditor_.SelectSource(PlanSource::MyPlans);
     ShowPlanEditor();
 }
 
@@ -41,10 +43,19 @@ void CDlgRedefineItem::LinkToMyPlans() {
 void CDlgRedefineItem::ReportRefusedWrite() {
     if (const std::optional<plans::PlanWriteStatus> refused = planEditor_.TakeRefusedWrite())
         Messages().Show(PlanNotSavedText(*refused, PlanFilePath()), kSavePlanCaption, kPlanNoticeStyle);
+    if (planEditor_.TakeReadOnlyRefusal()) ShowReadOnlyNotice();
+}
+
+void CDlgRedefineItem::ShowReadOnlyNotice() {
+    const std::optional<ReadOnlyPlans>& readOnly = planEditor_.PlansReadOnly();
+    if (!readOnly) return;
+    const std::wstring text = readOnly->readFailure ? PlansUnreadableText(*readOnly->readFailure, PlanFilePath())
+                                                    : PlansNotRewrittenText(*readOnly->rewriteFailure, PlanFilePath());
+    Messages().Show(text, kPlanNoticeCaption, kPlanNoticeStyle);
 }
 
 void CDlgRedefineItem::AddItemToPlan(int itemId, int command) {
-    planEditor_.AddItem(itemId, command);
+    planEditor_.AddItem(itemId, AddBlockOfCommand(static_cast<unsigned>(command)));
     ShowPlanEditor();
     ReportRefusedWrite();
 }
@@ -54,11 +65,13 @@ void CDlgRedefineItem::RemoveSlotItem(int removeButtonId) {
     if (!InSlotGrid(removeButtonId, row, column)) return;
     planEditor_.RemoveItem(SlotRef{row, column - kSlotRemoveOffset});
     ShowPlanEditor();
+    ReportRefusedWrite();
 }
 
 void CDlgRedefineItem::NewPlan() {
     const std::optional<plans::PlanWriteStatus> status = planEditor_.NewPlan();
     ShowPlanEditor();
+    ReportRefusedWrite();
     if (status && *status != plans::PlanWriteStatus::Written)
         Messages().Show(PlanNotSavedText(*status, PlanFilePath()), kSavePlanCaption, kPlanNoticeStyle);
 }
@@ -81,6 +94,10 @@ void CDlgRedefineItem::RevertShownPlan() {
 
 void CDlgRedefineItem::ConfirmDeletePlan(int buttonId) {
     if (!planEditor_.Champion()) return;
+    if (planEditor_.PlansReadOnly()) {
+        ShowReadOnlyNotice();
+        return;
+    }
     if (Messages().Show(kDeletePlanQuestion, kPlanNoticeCaption, kDeletePlanStyle) != IDYES) return;
     const DeleteOutcome outcome = planEditor_.DeletePlan(buttonId - kFirstDeletePlanButton);
     ShowPlanEditor();
@@ -93,15 +110,18 @@ void CDlgRedefineItem::RenamePlan(int tabId) {
     CUIControl* tab = ControlById(tabId);
     if (!tab || !planEditor_.SelectTab(tabId - kFirstPlanTab)) return;
     ShowPlanEditor();
-    const std::vector<PlanTab> tabs = planEditor_.Tabs();
-    const int shown = planEditor_.ShownTab();
-    if (shown < 0) return;
+    if (planEditor_.PlansReadOnly()) {
+        ShowReadOnlyNotice();
+        return;
+    }
+    if (planEditor_.ShownTab() < 0) return;
     const RECT at = tab->GetPos();
     POINT origin{0, 0};
     ::ClientToScreen(Handle(), &origin);
 
     CDlgReName dialog;
-    dialog.SetText(tabs[static_cast<size_t>(shown)].text);
+    // The plan's own name: the tab's unsaved mark is no part of it.
+    dialog.SetText(planEditor_.ShownPlanName());
     dialog.SetPosition(POINT{at.left + origin.x, at.top + origin.y});
     // Names the plan file cannot hold exactly are refused in the dialog, with the reason.
     dialog.SetNameCheck(&PlanNameRefusal);

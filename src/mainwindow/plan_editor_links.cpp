@@ -1,16 +1,16 @@
 #include "mainwindow/plan_editor_links.h"
 
 #include "gamefiles/apply_to_game.h"
-#include "mainwindow/plan_slot_rules.h"
+#include "models/plan_slot_rules.h"
 #include "plans/plan_store.h"
 
 namespace mainwindow {
 
-void StorePlanStorage::LoadPlans(catalogue::ChampionInfo& champion) {
-    plans::PlanStore(hostDirectory_()).LoadPlans(&champion);
+plans::PlanReadStatus StorePlanStorage::LoadPlans(catalogue::ChampionInfo& champion) {
+    return plans::PlanStore(hostDirectory_()).LoadPlans(&champion);
 }
 
-plans::PlanWriteStatus StorePlanStorage::SaveAllPlans(const catalogue::ChampionInfo& champion) {
+plans::PlanWriteStatus StorePlanStorage::SaveAllPlans(catalogue::ChampionInfo& champion) {
     return plans::PlanStore(hostDirectory_()).SaveAllPlans(champion);
 }
 

@@ -5,18 +5,21 @@
 #include <string>
 
 #include "gamefiles/current_item_set_json.h"
-#include "mainwindow/plan_editor.h"
+#include "models/plan_editor.h"
 #include "platform/message_box.h"
 
 namespace mainwindow {
+
+// The window works in its models' terms.
+using namespace models;
 
 // The plan store of the host directory the function gives at the time of each call.
 class StorePlanStorage : public IPlanStorage {
 public:
     explicit StorePlanStorage(std::function<std::wstring()> hostDirectory) : hostDirectory_(std::move(hostDirectory)) {}
 
-    void LoadPlans(catalogue::ChampionInfo& champion) override;
-    plans::PlanWriteStatus SaveAllPlans(const catalogue::ChampionInfo& champion) override;
+    plans::PlanReadStatus LoadPlans(catalogue::ChampionInfo& champion) override;
+    plans::PlanWriteStatus SaveAllPlans(catalogue::ChampionInfo& champion) override;
     plans::PlanWriteStatus SavePlan(const catalogue::BuildPlan& plan, const std::wstring& championKey,
                                     int position) override;
     plans::PlanWriteStatus DeletePlan(catalogue::ChampionInfo& champion, int position) override;

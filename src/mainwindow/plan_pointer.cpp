@@ -21,11 +21,11 @@ constexpr int kGhostHalf = CDlgItemDrag::kSize / 2;
 constexpr POINT kGhostPress{30, 30};
 constexpr LPARAM kFromItemGrid = -1;
 
+}  // namespace
+
 SlotRef SlotOf(int labelId) {
     return SlotRef{(labelId - kFirstSlotLabel) / kSlotRowStride, (labelId - kFirstSlotLabel) % kSlotRowStride};
 }
-
-}  // namespace
 
 CUIControl* CDlgRedefineItem::VisibleControlAt(POINT client) {
     CUIControl* control = ControlAt(client);
@@ -49,7 +49,7 @@ void CDlgRedefineItem::PointerOverPlanPage(WPARAM keys, POINT client) {
     // A move without the button held ends any press (its release may have gone elsewhere).
     if (!(keys & MK_LBUTTON)) planEditor_.Release();
 
-    const bool mine = planEditor_.Source() == PlanSource::MyPlans;
+    const bool mine = planEditor_.SlotsEditable();
     const catalogue::ItemLines slots = planEditor_.Slots();
     for (int row = 0; row < kBlockRows; ++row) {
         for (int position = 0; position < kSlotsPerRow; ++position) {
@@ -83,11 +83,14 @@ void CDlgRedefineItem::PointerOverPlanPage(WPARAM keys, POINT client) {
 
 void CDlgRedefineItem::PressOnPlanPage(POINT client) {
     pressPoint_ = client;
-    // A press on the page takes the keyboard from a search field, as a click beside
-    // a text field does anywhere: Ctrl+C and Ctrl+V then mean the plan again.
-    if (IsSearchField(::GetFocus())) ::SetFocus(Handle());
     CUIControl* control = VisibleControlAt(client);
     const int id = control ? control->GetID() : 0;
+    // A press on the page takes the keyboard from a search field, as a click beside
+    // a text field does anywhere: Ctrl+C, Ctrl+V and Ctrl+Z then mean the plan again.
+    // The field's own frame and clear mark are part of the field and leave it the
+    // keyboard. A keyboard that went nowhere (its window was hidden) comes back here.
+    const HWND focus = ::GetFocus();
+    if (!focus || (IsSearchField(focus) && !IsSearchFieldPart(id))) ::SetFocus(Handle());
     // Every press replaces the last one, so a drag always carries what was pressed.
     if (IsSlotLabel(id))
         planEditor_.PressSlot(SlotOf(id));
@@ -113,7 +116,10 @@ void CDlgRedefineItem::StartItemDrag(WPARAM itemId, LPARAM pressPoint) {
     if (!ghost || !ghost->Handle()) return;
     const bool started = pressPoint == kFromItemGrid ? planEditor_.BeginItemDrag(static_cast<int32_t>(itemId))
                                                      : planEditor_.BeginPressDrag();
-    if (!started) return;
+    if (!started) {
+        ReportRefusedWrite();
+        return;
+    }
     ShowPlanEditor();
     ghost->SetDragItem(static_cast<int>(planEditor_.DraggedItem()));
     POINT cursor{};
@@ -129,6 +135,11 @@ void CDlgRedefineItem::StartItemDrag(WPARAM itemId, LPARAM pressPoint) {
         // Released already: the item goes where the pointer is now, the ghost's centre.
         ::SendMessageW(ghost->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(kGhostHalf, kGhostHalf));
     }
+}
+
+void CDlgRedefineItem::CancelItemDrag() {
+    if (CDlgItemDrag* ghost = DragGhost()) ghost->Cancel();
+    if (planEditor_.CancelDrag()) ShowPlanEditor();
 }
 
 void CDlgRedefineItem::DropItem(WPARAM, LPARAM screenPoint) {

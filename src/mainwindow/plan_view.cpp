@@ -4,7 +4,7 @@
 #include "catalogue/item_picture_number.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
-#include "mainwindow/plan_slot_rules.h"
+#include "models/plan_slot_rules.h"
 #include "uiframework/ui_button.h"
 #include "uiframework/ui_label.h"
 
@@ -23,11 +23,24 @@ int32_t SlotAt(const catalogue::ItemLines& slots, int row, int position) {
     return slots[static_cast<size_t>(row)][static_cast<size_t>(position)];
 }
 
+// The source tab that shows the source.
+int SourceTabOf(PlanSource source) {
+    switch (source) {
+        case PlanSource::DefaultBuild:
+            return kDefaultBuildSource;
+        case PlanSource::Recommended:
+            return kRecommendedSource;
+        case PlanSource::MyPlans:
+            break;
+    }
+    return kMyPlansSource;
+}
+
 }  // namespace
 
 void CDlgRedefineItem::ShowPlanEditor() {
     if (!planEditor_.Champion()) return;
-    const int source = static_cast<int>(planEditor_.Source());
+    const int source = SourceTabOf(planEditor_.Source());
     for (int id = kDefaultBuildSource; id <= kMyPlansSource; ++id) SetChecked(id, id == source);
     ShowPlanTabs();
     if (CUIControl* newPlan = ControlById(kNewPlanButton)) newPlan->SetVisible(planEditor_.CanAddPlan());
@@ -88,7 +101,7 @@ void CDlgRedefineItem::SetSlotItem(CUIControl* slot, int32_t itemId) {
 }
 
 void CDlgRedefineItem::ShowSlots(const catalogue::ItemLines& slots) {
-    const bool mine = planEditor_.Source() == PlanSource::MyPlans;
+    const bool mine = planEditor_.SlotsEditable();
     for (int row = 0; row < kBlockRows; ++row) {
         for (int position = 0; position < kSlotsPerRow; ++position) {
             const int32_t id = SlotAt(slots, row, position);

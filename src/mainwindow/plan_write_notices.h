@@ -1,10 +1,12 @@
-// What the user is told when a plan could not be written or deleted: the plan
-// file keeps only what reads back exactly, and a write that did not happen is
-// never passed off as a saved plan.
+// What the user is told when a plan could not be written or deleted, or a champion's
+// plans could not be read or put in order: the plan file keeps only what reads back
+// exactly, a write that did not happen is never passed off as a saved plan, and plans
+// that cannot be read are never taken for no plans.
 #pragma once
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "plans/plan_store.h"
 
@@ -21,5 +23,18 @@ std::wstring PlanNotSavedText(plans::PlanWriteStatus status, const std::wstring&
 std::wstring PlanNotRenamedText(plans::PlanWriteStatus status, const std::wstring& planFile = std::wstring());
 // Why a plan was not deleted (the file and the list are as they were); empty when it was.
 std::wstring PlanNotDeletedText(plans::PlanWriteStatus status, const std::wstring& planFile = std::wstring());
+
+// Saving every modified plan (on closing, going back, champion select) failed: why
+// (the first failure), and the names of the plans that stayed unsaved. Empty when
+// the status is Written.
+std::wstring PlansNotSavedText(plans::PlanWriteStatus status, const std::vector<std::wstring>& unsavedNames,
+                               const std::wstring& planFile = std::wstring());
+
+// The champion's plans could not be read (they are unknown, and shown read only);
+// empty when they were read.
+std::wstring PlansUnreadableText(plans::PlanReadStatus status, const std::wstring& planFile = std::wstring());
+// The champion's section could not be put in normal form when it was opened, so its
+// plans are shown read only; empty when it was.
+std::wstring PlansNotRewrittenText(plans::PlanWriteStatus status, const std::wstring& planFile = std::wstring());
 
 }  // namespace mainwindow

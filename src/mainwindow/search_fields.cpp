@@ -151,6 +151,13 @@ LRESULT CDlgRedefineItem::OnEditGotFocus(UINT, WPARAM, LPARAM, BOOL&) {
     return 0;
 }
 
+bool CDlgRedefineItem::IsSearchFieldPart(int controlId) const {
+    for (const SearchFieldLayout* layout : {&ChampionSearchLayout(), &ItemSearchLayout()}) {
+        if (controlId != 0 && (controlId == layout->frameId || controlId == layout->clearId)) return true;
+    }
+    return false;
+}
+
 bool CDlgRedefineItem::IsSearchField(HWND window) const {
     for (Page page : {Page::Champions, Page::Plans}) {
         if (CUINEdit* edit = SearchEdit(page); window && edit && window == edit->GetHWND()) return true;
@@ -172,6 +179,7 @@ BOOL CDlgRedefineItem::PreTranslateMessage(MSG* msg) {
             if (FocusSearchField()) return TRUE;
         }
         if (ours && PlanClipboardKey(*msg)) return TRUE;
+        if (ours && PlanHistoryKey(*msg)) return TRUE;
         for (Page page : {Page::Champions, Page::Plans}) {
             CUINEdit* edit = SearchEdit(page);
             if (!edit || target != edit->GetHWND()) continue;

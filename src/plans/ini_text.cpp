@@ -95,6 +95,13 @@ void SetIniValues(IniContent& content, std::wstring_view section, const IniValue
     }
 }
 
+std::wstring IniValue(const IniContent& content, std::wstring_view section, std::wstring_view key) {
+    const IniSection* found = FindSection(content, section);
+    if (!found) return {};
+    const auto value = found->values.find(Lower(key));
+    return value == found->values.end() ? std::wstring() : value->second;
+}
+
 bool HoldsIniValues(const IniContent& content, std::wstring_view section, const IniValues& values) {
     const IniSection* target = FindSection(content, section);
     if (!target) return false;

@@ -38,6 +38,9 @@ using IniValues = std::vector<std::pair<std::wstring, std::wstring>>;  // key, v
 // the profile functions store them.
 void SetIniValues(IniContent& content, std::wstring_view section, const IniValues& values);
 
+// The value of the key in the first section of that name; empty when either is missing.
+std::wstring IniValue(const IniContent& content, std::wstring_view section, std::wstring_view key);
+
 // Whether every key is already there with exactly that value.
 bool HoldsIniValues(const IniContent& content, std::wstring_view section, const IniValues& values);
 

@@ -1,7 +1,7 @@
 // The file operations a change of the plan file is made of. The program uses the
 // system's; tests put faults between the plan file and the system (a write cut short,
-// a replacement refused, a full volume) to show that a failed change leaves the old
-// file as it was and is reported.
+// a replacement refused, a full volume, a file that cannot be read) to show that a
+// failed change leaves the old file as it was and is reported.
 #pragma once
 #include <windows.h>
 
@@ -26,8 +26,14 @@ public:
                                     const std::wstring& value) = 0;
     // Writes out and forgets what the profile functions keep of the file.
     virtual DWORD FlushProfile(const std::wstring& path) = 0;
-    // Puts `from` on disk and gives it the name `to`, in place of the file there.
+    // Puts `from` on disk and gives it the name `to`, in place of the file there. The
+    // file there keeps what the player or an administrator set on it: its attributes
+    // (hidden, system, archive, not indexed) and its security descriptor.
     virtual DWORD Replace(const std::wstring& from, const std::wstring& to) = 0;
+    // The file a path finally names, symbolic links followed; the path itself when
+    // the file does not exist (yet). Changes are made beside and onto that file, so
+    // that a link stays a link to the changed file.
+    virtual std::wstring FinalPath(const std::wstring& path) = 0;
     virtual void Remove(const std::wstring& path) = 0;
     // Free bytes on the volume holding the path; the largest value when unknown.
     virtual ULONGLONG FreeBytes(const std::wstring& path) = 0;

@@ -8,7 +8,6 @@ enum class PlanWriteStatus {
     Written,
     InvalidPosition,    // not 0 to 3
     NameNotStorable,    // see CheckPlanName
-    NameNotInCodePage,  // the existing plan file is 8-bit text that cannot hold the name
     ItemIdNotStorable,  // an id below 0 or above kLargestStorableItemId
     TooLong,            // the name is too long for the value to fit 255 characters
     WriteFailed,        // the file could not be written (no Config folder, read-only, ...)

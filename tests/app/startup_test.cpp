@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "app/app_directory.h"
 #include "host_record.h"
+#include "platform/app_directory.h"
 #include "test_support/temp_dir.h"
 
 namespace {
 
-const std::wstring kBin = app::GetAppDirectory();
+const std::wstring kBin = platform::GetAppDirectory();
 const std::wstring kProbeDir = kBin + L"probe\\";
 const std::wstring kMarker = kProbeDir + L"resources-loaded.marker";
 

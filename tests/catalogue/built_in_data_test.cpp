@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "app/app_directory.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/champion_key.h"
 #include "catalogue/champion_merge.h"
 #include "catalogue/data_sources.h"
 #include "catalogue/item_parser.h"
+#include "platform/app_directory.h"
 #include "platform/scoped_win.h"
 
 namespace catalogue {
@@ -28,7 +28,7 @@ constexpr Edition kClassic{L"catalogue_classic\\", L"CommRes.dll", 123, 202};
 constexpr Edition kCurrent{L"catalogue_current\\", L"current\\CommRes.dll", 173, 254};
 
 std::string EditionFile(const Edition& edition, const wchar_t* name) {
-    const std::optional<std::string> bytes = ReadFileBytes(app::GetAppDirectory() + edition.folder + name);
+    const std::optional<std::string> bytes = ReadFileBytes(platform::GetAppDirectory() + edition.folder + name);
     EXPECT_TRUE(bytes) << testing::PrintToString(name);
     return bytes.value_or(std::string());
 }
@@ -73,7 +73,7 @@ void ExpectConsistent(const ChampionTable& champions, const ItemTable& items) {
 TEST(BuiltInData, EachCommResCarriesItsEdition) {
     for (const Edition* edition : {&kClassic, &kCurrent}) {
         SCOPED_TRACE(testing::PrintToString(edition->module));
-        platform::ScopedModule module(::LoadLibraryW((app::GetAppDirectory() + edition->module).c_str()));
+        platform::ScopedModule module(::LoadLibraryW((platform::GetAppDirectory() + edition->module).c_str()));
         ASSERT_TRUE(module);
         ChampionTable champions;
         ItemTable items;

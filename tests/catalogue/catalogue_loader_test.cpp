@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "app/app_directory.h"
 #include "catalogue/champion_key.h"
 #include "catalogue/champion_parser.h"
 #include "catalogue/data_sources.h"
+#include "platform/app_directory.h"
 #include "platform/scoped_win.h"
 #include "test_support/temp_dir.h"
 
@@ -19,7 +19,7 @@ namespace {
 class CatalogueLoader : public ::testing::Test {
 protected:
     void SetUp() override {
-        module_.Reset(::LoadLibraryW((app::GetAppDirectory() + L"CommRes.dll").c_str()));
+        module_.Reset(::LoadLibraryW((platform::GetAppDirectory() + L"CommRes.dll").c_str()));
         ASSERT_TRUE(module_) << "CommRes.dll beside the test";
         ::CreateDirectoryW((host_.path() + L"Config").c_str(), nullptr);
     }

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "app/app_directory.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/champion_key.h"
 #include "catalogue/host_xml_file.h"
 #include "catalogue/xml_limits.h"
+#include "platform/app_directory.h"
 #include "platform/scoped_win.h"
 #include "test_support/temp_dir.h"
 
@@ -34,7 +34,7 @@ std::string PaddedHeroXml(size_t size) {
 class HostXmlLimits : public ::testing::Test {
 protected:
     void SetUp() override {
-        module_.Reset(::LoadLibraryW((app::GetAppDirectory() + L"CommRes.dll").c_str()));
+        module_.Reset(::LoadLibraryW((platform::GetAppDirectory() + L"CommRes.dll").c_str()));
         ASSERT_TRUE(module_) << "CommRes.dll beside the test";
         ASSERT_TRUE(LoadChampionTable(builtIn_, kChampionDataResource, module_.Get(), L""));
     }

@@ -23,9 +23,9 @@
 #include <string>
 #include <thread>
 
+#include "host/tool_windows.h"
 #include "host_record.h"
 #include "platform/clipboard_text.h"
-#include "tool_windows.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ std::string State() {
     std::string out = "{\"tool\":" + Handle(tool) + ",\"foreground\":" + Handle(::GetForegroundWindow());
     out += ",\"visible\":" + Bool(tool && ::IsWindowVisible(tool));
     out += ",\"iconic\":" + Bool(tool && ::IsIconic(tool));
-    out += ",\"ready\":" + Bool(hostsim::IsToolReady(tool));
-    const HWND overlay = hostsim::FindLoadingOverlay(tool);
+    out += ",\"ready\":" + Bool(host::IsToolReady(tool));
+    const HWND overlay = host::FindLoadingOverlay(tool);
     out += ",\"overlay\":" + Bool(overlay != nullptr);
     // Gone from the screen: what the player sees as ready, before Wine (with no
     // window manager) destroys the hidden overlay two seconds later.
@@ -116,7 +116,7 @@ std::string State() {
     }
     out += "],\"popups\":[";
     first = true;
-    for (const hostsim::OwnedWindow& owned : hostsim::OwnedWindows(tool)) {
+    for (const host::OwnedWindow& owned : host::OwnedWindows(tool)) {
         out += std::string(first ? "" : ",") + "{\"handle\":" + Handle(owned.window) +
                ",\"class\":" + Quoted(owned.className) + ",\"text\":" + Quoted(owned.text) +
                ",\"rect\":" + Rect(owned.rect) + ",\"visible\":" + Bool(owned.visible) +

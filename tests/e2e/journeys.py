@@ -11,6 +11,7 @@ from collections import Counter
 
 import launcher_journeys
 import package_journeys
+import plan_file
 import plan_page
 import search
 import share
@@ -323,6 +324,16 @@ def edit_save_rename_apply(session):
                        and difference(session.grab(plan_page.slot_rect(0, 1)), left) < 2,
                        "the two slots of the first block swapped", 20)
     session.screenshot("swapped")
+    # Undo and redo from the keyboard: Ctrl+Z puts the two back, Ctrl+Y swaps them again.
+    search.ctrl(session, "z")
+    session.wait_until(lambda: difference(session.grab(plan_page.slot_rect(0, 0)), left) < 2
+                       and difference(session.grab(plan_page.slot_rect(0, 1)), right) < 2,
+                       "the swap undone by Ctrl+Z", 20)
+    session.screenshot("undone")
+    search.ctrl(session, "y")
+    session.wait_until(lambda: difference(session.grab(plan_page.slot_rect(0, 0)), right) < 2
+                       and difference(session.grab(plan_page.slot_rect(0, 1)), left) < 2,
+                       "the swap redone by Ctrl+Y", 20)
     lines = with_items({(0, 0): second, (0, 1): first, (1, 0): third})
 
     before = plan_page.popups(session)
@@ -550,6 +561,7 @@ JOURNEYS = {
     "apply_on_todays_shop": apply_on_todays_shop,
     "scroll_right_after_ready": scroll_right_after_ready,
     "close_during_background_strips": close_during_background_strips,
+    "plan_file_kept_as_the_player_set_it": plan_file.kept_as_the_player_set_it,
     **launcher_journeys.JOURNEYS,
     **package_journeys.JOURNEYS,
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <string>
 
@@ -55,6 +56,12 @@ TEST(ItemSetPasteTest, RealWorldDocumentsGiveTheirBlocksInOrder) {
         {"seven items in a line, a count past the end",
          R"({"blocks":[{"items":[{"id":"1001","count":4},{"id":"2003"},{"id":"3006","count":2}]}]})",
          Lines({{1001, 1001, 1001, 1001, 2003, 3006}}), 6, 0, 1},
+        {"nine of one item where four fit",
+         R"({"blocks":[{"items":[{"id":"1001","count":2},{"id":"2003","count":9}]}]})",
+         Lines({{1001, 1001, 2003, 2003, 2003, 2003}}), 6, 0, 5},
+        {"counts too large to count stay at the largest number",
+         R"({"blocks":[{"items":[{"id":"3006","count":9223372036854775807},{"id":"3089","count":18446744073709551615}]}]})",
+         Lines({{3006, 3006, 3006, 3006, 3006, 3006}}), 6, 0, INT_MAX},
         {"a sixth block has no line",
          R"({"blocks":[{},{},{},{},{"items":[{"id":"3157"}]},{"items":[{"id":"3157"},{"id":"9"}]}]})",
          Lines({{}, {}, {}, {}, {3157}}), 1, 1, 1},

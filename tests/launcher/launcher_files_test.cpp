@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/app_directory.h"
 #include "launcher/champion_data.h"
 #include "launcher/client_watcher.h"
+#include "platform/app_directory.h"
 #include "test_support/temp_dir.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST(ClientLockfile, FoundInEitherLayoutAndRefusedWhenOversizedOrMalformed) {
 
 TEST(ChampionKeyForId, TheHostDirectorysDataSetFirstThenTheBuiltInOne) {
     // CommRes.dll is beside the test programs.
-    const std::wstring program = app::GetAppDirectory();
+    const std::wstring program = platform::GetAppDirectory();
     TempDir host;
     EXPECT_EQ(launcher::ChampionKeyForId(103, host.path(), program), L"Ahri");
     EXPECT_EQ(launcher::ChampionKeyForId(103, L"", program), L"Ahri");

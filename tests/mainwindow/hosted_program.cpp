@@ -1,12 +1,12 @@
 #include "hosted_program.h"
 
-#include "app/app_directory.h"
 #include "main_window_fixture.h"
+#include "platform/app_directory.h"
 
 namespace mainwindow_test {
 
 bool HostedProgram::LayOutProgramAndHost(const std::wstring& root, const wchar_t* catalogue) {
-    const std::wstring bin = app::GetAppDirectory();
+    const std::wstring bin = platform::GetAppDirectory();
     program = root + L"program\\";
     if (!::CreateDirectoryW(program.c_str(), nullptr)) return false;
     for (const wchar_t* name : {L"RecItem.exe", L"Resources.dll"}) {

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/champion_filter.h"
 #include "mainwindow/champion_header_text.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/page_visibility.h"
 #include "mainwindow/plan_editor_links.h"
+#include "mainwindow/plan_write_notices.h"
 #include "mainwindow/unsaved_plans.h"
 #include "mainwindow/window_geometry.h"
+#include "models/champion_filter.h"
 #include "plans/plan_codec.h"
 #include "plans/plan_store.h"
 #include "test_support/recording_message_box.h"
@@ -22,6 +23,7 @@
 using catalogue::ChampionInfo;
 using catalogue::ChampionTable;
 using namespace mainwindow;
+using namespace models;
 
 namespace {
 
@@ -47,7 +49,7 @@ TEST(TypeFilterClick, AllIsExclusiveAndComesBackWhenNothingElseIsChecked) {
         {"100000000000", 1016, "100000000000"},             // nothing else checked: "all" stays
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AfterTypeFilterClick(Checks(c.before), c.clicked), Checks(c.after))
+        EXPECT_EQ(AfterTypeFilterClick(Checks(c.before), c.clicked - kFirstTypeFilter), Checks(c.after))
             << c.before << " click " << c.clicked;
     }
 }
@@ -243,7 +245,7 @@ protected:
         editor.OpenChampion(&champion);
         editor.SelectSource(PlanSource::MyPlans);
         editor.SelectTab(1);
-        editor.AddItem(3089, 32790);
+        editor.AddItem(3089, 1);
         ASSERT_EQ(champion.userPlans[1].modified, 1);
     }
     // No Config folder: the plan file cannot be written.
@@ -275,15 +277,15 @@ protected:
 TEST_F(UnsavedPlansTest, NothingToAskWithoutAChampionOrAnEdit) {
     test_support::RecordingMessageBox box(IDCANCEL);
     editor.Revert();
-    EXPECT_TRUE(ConfirmUnsavedPlans(editor, box));
+    EXPECT_TRUE(ConfirmUnsavedPlans(editor, box, store.FilePath()));
     editor.OpenChampion(nullptr);
-    EXPECT_TRUE(ConfirmUnsavedPlans(editor, box));
+    EXPECT_TRUE(ConfirmUnsavedPlans(editor, box, store.FilePath()));
     EXPECT_TRUE(box.shown.empty());
 }
 
 TEST_F(UnsavedPlansTest, YesWritesTheEditedPlanAtItsPosition) {
     test_support::RecordingMessageBox box(IDYES);
-    EXPECT_TRUE(ConfirmUnsavedPlans(editor, box));
+    EXPECT_TRUE(ConfirmUnsavedPlans(editor, box, store.FilePath()));
     ASSERT_EQ(box.shown.size(), 1u);
     EXPECT_EQ(box.shown[0].text, L"您有修改的方案未保存，是否保存？");
     EXPECT_EQ(box.shown[0].caption, L"提示");
@@ -297,24 +299,33 @@ TEST_F(UnsavedPlansTest, YesWritesTheEditedPlanAtItsPosition) {
     EXPECT_EQ(Stored(3), stored[2]);
 }
 
-TEST_F(UnsavedPlansTest, NoGoesOnWithTheEditsInMemoryAndEscapeOrClosingTheBoxStays) {
-    for (int answer : {IDNO, IDCANCEL}) {
-        test_support::RecordingMessageBox box(answer);
-        EXPECT_EQ(ConfirmUnsavedPlans(editor, box), answer == IDNO);
-        EXPECT_EQ(box.shown.size(), 1u);
-        EXPECT_EQ(champion.userPlans[1].modified, 1);
-        EXPECT_EQ(champion.userPlans[1].savedLines[1][0], 0);
-        EXPECT_EQ(champion.userPlans[1].editedLines[1][0], 3089);
-        EXPECT_EQ(Stored(2), stored[1]);
-    }
+TEST_F(UnsavedPlansTest, EscapeOrClosingTheBoxStaysAndNoDiscardsTheDeclinedEdits) {
+    test_support::RecordingMessageBox cancel(IDCANCEL);
+    EXPECT_FALSE(ConfirmUnsavedPlans(editor, cancel, store.FilePath()));
+    EXPECT_EQ(champion.userPlans[1].modified, 1);
+    EXPECT_EQ(champion.userPlans[1].editedLines[1][0], 3089);
+
+    test_support::RecordingMessageBox no(IDNO);
+    EXPECT_TRUE(ConfirmUnsavedPlans(editor, no, store.FilePath()));
+    EXPECT_EQ(no.shown.size(), 1u);
+    EXPECT_EQ(champion.userPlans[1].modified, 0) << "no: the plans go back to their saved lines";
+    EXPECT_EQ(champion.userPlans[1].editedLines[1][0], 0);
+    EXPECT_EQ(Stored(2), stored[1]);
+    // The question does not come again, so a later "yes" cannot save what was declined.
+    test_support::RecordingMessageBox yes(IDYES);
+    EXPECT_TRUE(ConfirmUnsavedPlans(editor, yes, store.FilePath()));
+    EXPECT_TRUE(yes.shown.empty());
+    EXPECT_EQ(Stored(2), stored[1]);
 }
 
 TEST_F(UnsavedPlansTest, YesThatCannotWriteKeepsTheEditsAndSaysSo) {
     RemovePlanFile();
     test_support::RecordingMessageBox box(IDYES);
-    EXPECT_FALSE(ConfirmUnsavedPlans(editor, box));
+    EXPECT_FALSE(ConfirmUnsavedPlans(editor, box, store.FilePath()));
     ASSERT_EQ(box.shown.size(), 2u);
-    EXPECT_EQ(box.shown[1].text, kPlansNotSavedText);
+    // Why, where, and which plan stayed unsaved.
+    EXPECT_EQ(box.shown[1].text, PlansNotSavedText(plans::PlanWriteStatus::WriteFailed, {L"方案 2"}, store.FilePath()));
+    EXPECT_NE(box.shown[1].text.find(L"方案 2"), std::wstring::npos);
     EXPECT_EQ(box.shown[1].style, static_cast<UINT>(MB_ICONASTERISK | MB_OK));
     EXPECT_EQ(champion.userPlans[1].modified, 1);
     EXPECT_EQ(champion.userPlans[1].savedLines[1][0], 0);

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/app_directory.h"
+#include "host/tool_windows.h"
 #include "host_record.h"
 #include "hosted_program.h"
 #include "main_window_fixture.h"
+#include "platform/app_directory.h"
 #include "test_support/temp_dir.h"
-#include "tool_windows.h"
 
 using namespace mainwindow_test;
 
 namespace {
 
-const std::wstring kBin = app::GetAppDirectory();
+const std::wstring kBin = platform::GetAppDirectory();
 
 bool Copy(const wchar_t* from, const std::wstring& to) {
     return ::CopyFileW((kBin + from).c_str(), to.c_str(), FALSE) != FALSE;
@@ -82,7 +82,7 @@ protected:
         // The grid shows through the overlay before the overlay is gone: Wine without
         // a window manager keeps a hidden window on the screen up to two seconds, and
         // a press there lands on the overlay, not on the window under it.
-        ASSERT_TRUE(PumpUntil([&] { return hostsim::IsToolReady(tool); }, 30000)) << "the loading overlay never went";
+        ASSERT_TRUE(PumpUntil([&] { return host::IsToolReady(tool); }, 30000)) << "the loading overlay never went";
     }
 
     POINT Screen(POINT client) { return ClientToScreenPoint(tool, client); }

@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "app/host_link.h"
 #include "dialogs/dialog_test_support.h"
 #include "dialogs/dlg_item_drag.h"
 #include "dialogs/dlg_item_tip.h"
 #include "dialogs/dlg_mask.h"
 #include "dialogs/dlg_message_box.h"
 #include "dialogs/message_box_layout.h"
+#include "host/host_link.h"
 #include "host_record.h"
 #include "main_window_fixture.h"
 #include "mainwindow/control_ids.h"
@@ -114,7 +114,7 @@ protected:
     }
 
     test_support::TempDir root;
-    app::HostLink ownLink;
+    host::HostLink ownLink;
     test_support::RecordingMessageBox messages{IDCANCEL};
     // True: the window asks through its own skinned message box, as in the program.
     bool skinnedQuestions = false;
@@ -354,7 +354,8 @@ TEST_F(MainWindowTest, CloseButtonAndSystemCloseAskAboutEditedPlans) {
             EXPECT_EQ(plan.modified, 0);
         } else {
             EXPECT_EQ(StoredPlan(L"Annie"), before);
-            EXPECT_EQ(plan.modified, 1);
+            // No discards the edits (the plan is back to its saved lines); cancel keeps them.
+            EXPECT_EQ(plan.modified, c.answer == IDNO ? 0 : 1);
         }
         if (closes) {
             const PictureWorkers* workers = window->Workers();
@@ -427,7 +428,7 @@ TEST_F(MainWindowTest, DragGhostAndItemTooltipWaitHiddenOverTheWindowForItsWhole
 
 TEST_F(MainWindowTest, UnsavedPlansQuestionComesUpInTheProgramsOwnMessageBox) {
     // Its buttons answer; Escape and the close button cancel: the window stays with
-    // its edits.
+    // its edits. No goes on without them.
     enum class Answer { Yes, No, Escape, CloseButton };
     struct Case {
         Answer answer;
@@ -488,7 +489,7 @@ TEST_F(MainWindowTest, UnsavedPlansQuestionComesUpInTheProgramsOwnMessageBox) {
         EXPECT_EQ(QuitSeen(), c.closes);
         EXPECT_EQ(::IsWindow(wnd) != FALSE, !c.closes);
         const catalogue::BuildPlan& plan = window->CurrentChampion()->userPlans.at(0);
-        EXPECT_EQ(plan.modified, c.saved ? 0 : 1);
+        EXPECT_EQ(plan.modified, c.saved || c.answer == Answer::No ? 0 : 1);
         if (c.saved) {
             EXPECT_EQ(StoredPlan(L"Annie"), plans::EncodePlanValue(plan.name, plan.savedLines).value);
         }

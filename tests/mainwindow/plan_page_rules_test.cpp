@@ -6,17 +6,19 @@
 #include <algorithm>
 
 #include "mainwindow/control_ids.h"
-#include "mainwindow/item_filters.h"
-#include "mainwindow/paste_notice.h"
-#include "mainwindow/plan_slot_rules.h"
+#include "mainwindow/item_menu_commands.h"
 #include "mainwindow/plan_write_notices.h"
-#include "mainwindow/recipe_layout.h"
+#include "models/item_filters.h"
+#include "models/paste_notice.h"
+#include "models/plan_slot_rules.h"
+#include "models/recipe_layout.h"
 
 using namespace mainwindow;
+using namespace models;
 
 namespace {
 
-constexpr int kAll = 1020, kDefence = 1021, kAttack = 1022, kMagic = 1023, kMovement = 1024, kTools = 1025;
+constexpr int kAll = 0, kDefence = 1, kAttack = 2, kMagic = 3, kMovement = 4, kTools = 5;
 
 TEST(ItemFiltersTest, CategoryTakesByTheFirstMatchingTagWord) {
     struct Case {
@@ -39,7 +41,7 @@ TEST(ItemFiltersTest, CategoryTakesByTheFirstMatchingTagWord) {
         {kAll, L"armor", CategoryVerdict::Take},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(JudgeForCategory(c.tags, CategoryOfTab(c.tab).tags), c.verdict) << c.tab << " " << c.tags;
+        EXPECT_EQ(JudgeForCategory(c.tags, ItemCategoryAt(c.tab).tags), c.verdict) << c.tab << " " << c.tags;
     }
 }
 
@@ -59,8 +61,8 @@ TEST(ItemFiltersTest, SubFilterTagsAndTheirTexts) {
         {kTools, {L"consumable", L"gold_per", L"vision"}, {438, 439, 440}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CategoryOfTab(c.tab).tags, c.tags) << c.tab;
-        EXPECT_EQ(CategoryOfTab(c.tab).subFilterStrings, c.strings) << c.tab;
+        EXPECT_EQ(ItemCategoryAt(c.tab).tags, c.tags) << c.tab;
+        EXPECT_EQ(ItemCategoryAt(c.tab).subFilterStrings, c.strings) << c.tab;
     }
 }
 
@@ -162,26 +164,36 @@ TEST(PlanSlotRulesTest, AddFillsTheFirstFreeSlotOfItsRows) {
     slots[1][0] = 3089;
     slots[4] = {2003, 2003, 2003, 2003, 2003, 2003};
     struct Case {
-        int command;
+        int block;
         std::optional<std::pair<int, int>> slot;
     } cases[] = {
-        {0, std::make_pair(1, 1)},      // in order: row 0 full, first gap of row 1
-        {32788, std::make_pair(1, 1)},  // the same from the menu
-        {32789, std::nullopt},          // starting block full
-        {32790, std::make_pair(1, 1)}, {32792, std::make_pair(3, 0)},
-        {32793, std::nullopt},  // consumables full: nothing placed
-        {32794, std::nullopt},
+        {kEveryBlock, std::make_pair(1, 1)},  // in order: row 0 full, first gap of row 1
+        {0, std::nullopt},                    // starting block full
+        {1, std::make_pair(1, 1)},
+        {3, std::make_pair(3, 0)},
+        {4, std::nullopt},  // consumables full: nothing placed
+        {5, std::nullopt},
+        {-2, std::nullopt},
     };
     for (const Case& c : cases) {
-        const std::optional<SlotPosition> free = FirstFreeSlot(slots, c.command);
-        ASSERT_EQ(free.has_value(), c.slot.has_value()) << c.command;
+        const std::optional<SlotPosition> free = FirstFreeSlot(slots, c.block);
+        ASSERT_EQ(free.has_value(), c.slot.has_value()) << c.block;
         if (free) {
-            EXPECT_EQ(std::make_pair(free->row, free->position), *c.slot) << c.command;
+            EXPECT_EQ(std::make_pair(free->row, free->position), *c.slot) << c.block;
         }
     }
     // A stored 0 counts as free too.
     slots[0][5] = 0;
-    EXPECT_EQ(FirstFreeSlot(slots, 0)->position, 5);
+    EXPECT_EQ(FirstFreeSlot(slots, kEveryBlock)->position, 5);
+}
+
+TEST(PlanSlotRulesTest, MenuCommandsNameTheirBlocks) {
+    EXPECT_EQ(AddBlockOfCommand(0), kEveryBlock);  // the grid's own add
+    EXPECT_EQ(AddBlockOfCommand(32788), kEveryBlock);
+    EXPECT_EQ(AddBlockOfCommand(32789), 0);
+    EXPECT_EQ(AddBlockOfCommand(32793), 4);
+    EXPECT_TRUE(RowsForAdd(AddBlockOfCommand(32794)).empty());
+    EXPECT_TRUE(RowsForAdd(AddBlockOfCommand(32787)).empty());
 }
 
 TEST(PlanSlotRulesTest, SlotsBecomePlanLinesWithZeroForEmpty) {
@@ -212,9 +224,9 @@ TEST(PlanSlotRulesTest, TabAndBlockTexts) {
 TEST(PlanWriteNoticesTest, EveryFailureIsExplainedAndASuccessIsNot) {
     using plans::PlanWriteStatus;
     for (PlanWriteStatus status :
-         {PlanWriteStatus::InvalidPosition, PlanWriteStatus::NameNotStorable, PlanWriteStatus::NameNotInCodePage,
-          PlanWriteStatus::ItemIdNotStorable, PlanWriteStatus::TooLong, PlanWriteStatus::WriteFailed,
-          PlanWriteStatus::DiskFull, PlanWriteStatus::HostDirectoryUnknown}) {
+         {PlanWriteStatus::InvalidPosition, PlanWriteStatus::NameNotStorable, PlanWriteStatus::ItemIdNotStorable,
+          PlanWriteStatus::TooLong, PlanWriteStatus::WriteFailed, PlanWriteStatus::DiskFull,
+          PlanWriteStatus::HostDirectoryUnknown}) {
         EXPECT_EQ(PlanNotSavedText(status).rfind(L"方案未能保存：", 0), 0u) << static_cast<int>(status);
         EXPECT_GT(PlanNotSavedText(status).size(), 8u);
         EXPECT_EQ(PlanNotRenamedText(status).rfind(L"方案名称未能修改：", 0), 0u);
@@ -250,6 +262,11 @@ TEST(PasteNoticeTest, SaysWhatWasTakenAndWhatWasLeftOut) {
         {{gamefiles::PasteRefusal::NotAnItemSet, {}, 0, 0, 0},
          L"剪贴板中的内容不是装备方案（游戏的装备方案 JSON），未作修改。"},
         {{gamefiles::PasteRefusal::TooLarge, {}, 0, 0, 0}, L"剪贴板中的内容太大，不是装备方案，未作修改。"},
+        // Nothing taken is a refusal, not "0 taken": {"blocks":[1]}, another document
+        // with blocks, or only ids this edition does not know.
+        {{gamefiles::PasteRefusal::None, {}, 0, 0, 0}, L"剪贴板中的装备方案里没有本版本认识的装备，未作修改。"},
+        {{gamefiles::PasteRefusal::None, {}, 0, 4, 0}, L"剪贴板中的装备方案里没有本版本认识的装备，未作修改。"},
     };
-    for (const Case& c : cases) EXPECT_EQ(mainwindow::PasteNoticeText(c.build), c.text);
+    for (const Case& c : cases) EXPECT_EQ(models::PasteNoticeText(c.build), c.text);
+    EXPECT_EQ(models::ReplacedEditsNotice(L"方案 2"), L"“方案 2”中未保存的修改已被替换，按 Ctrl+Z 可撤销。");
 }

@@ -5,22 +5,30 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "app/host_link.h"
 #include "catalogue/champion_table.h"
 #include "dialogs/dlg_item_drag.h"
 #include "dialogs/dlg_item_tip.h"
 #include "gamefiles/item_set_json.h"
+#include "host/host_link.h"
 #include "host_record.h"
 #include "main_window_fixture.h"
 #include "mainwindow/control_ids.h"
 #include "mainwindow/dlg_redefine_item.h"
+#include "mainwindow/main_window_messages.h"
+#include "mainwindow/plan_write_notices.h"
+#include "mainwindow/search_layout.h"
+#include "models/paste_notice.h"
 #include "plans/plan_store.h"
+#include "platform/clipboard_text.h"
 #include "platform/window/app_module.h"
 #include "platform/window/message_loop.h"
 #include "program_environment.h"
@@ -123,6 +131,27 @@ void RightClickAt(POINT screen) {
     input[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
     input[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
     ::SendInput(2, input, sizeof(INPUT));
+}
+
+// Presses a key as a hand does, with the modifiers held around it.
+void PressChord(std::initializer_list<WORD> held, WORD key) {
+    std::vector<INPUT> keys;
+    auto push = [&](WORD vk, bool up) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        keys.push_back(input);
+    };
+    for (WORD vk : held) push(vk, false);
+    push(key, false);
+    push(key, true);
+    for (auto vk = std::rbegin(held); vk != std::rend(held); ++vk) push(*vk, true);
+    ::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+}
+
+POINT Centre(const RECT& at) {
+    return POINT{(at.left + at.right) / 2, (at.top + at.bottom) / 2};
 }
 
 // While a context menu runs its own loop on this thread, picks its entry by the
@@ -233,6 +262,23 @@ protected:
         ASSERT_EQ(window->CurrentChampion()->Key, key);
     }
 
+    // Pumps as the program's message loop does, the window's key filter first, until
+    // the condition holds.
+    bool PumpKeys(const std::function<bool()>& condition, DWORD timeoutMs = 5000) {
+        const DWORD start = ::GetTickCount();
+        while (!condition()) {
+            MSG message;
+            while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                if (window->PreTranslateMessage(&message)) continue;
+                ::TranslateMessage(&message);
+                ::DispatchMessageW(&message);
+            }
+            if (::GetTickCount() - start > timeoutMs) return condition();
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+        return true;
+    }
+
     CUIControl* Control(int id) { return window->Manager().FindControlById(id); }
     bool Visible(int id) { return Control(id)->IsVisible(); }
     bool Enabled(int id) { return Control(id)->IsEnabled(); }
@@ -309,7 +355,7 @@ protected:
     std::wstring PlanFile() { return HostFolder(root.path()) + L"Config\\ItemConfigS3.ini"; }
 
     test_support::TempDir root;
-    app::HostLink ownLink;
+    host::HostLink ownLink;
     ScriptedMessageBox messages;
     std::unique_ptr<CDlgRedefineItem> window;
 };
@@ -633,10 +679,11 @@ TEST_F(PlanPageTest, RenameOpensWithTheTabTextAndStoresOnlyANewName) {
         std::wstring stored;
         std::wstring tab;
     } steps[] = {
-        {"accepted unchanged", std::nullopt, true, L"Plan*", L"Plan", L"Plan*"},
-        {"cancelled", L"Lane", false, L"Plan*", L"Plan", L"Plan*"},
-        {"a new name", L"Lane", true, L"Plan*", L"Lane", L"Lane*"},
-        {"an empty name", std::wstring(), true, L"Lane*", L"Lane", L"Lane*"},
+        // The dialog opens with the plan's name: the tab's "*" is no part of it.
+        {"accepted unchanged", std::nullopt, true, L"Plan", L"Plan", L"Plan*"},
+        {"cancelled", L"Lane", false, L"Plan", L"Plan", L"Plan*"},
+        {"a new name", L"Lane", true, L"Plan", L"Lane", L"Lane*"},
+        {"an empty name", std::wstring(), true, L"Lane", L"Lane", L"Lane*"},
     };
     for (const Step& step : steps) {
         Rename(0, step.type, step.accept);
@@ -656,6 +703,93 @@ TEST_F(PlanPageTest, RenameOpensWithTheTabTextAndStoresOnlyANewName) {
     EXPECT_EQ(messages.shown[0].text.rfind(L"方案名称未能修改", 0), 0u);
     EXPECT_EQ(window->CurrentChampion()->userPlans.at(0).name, L"Lane");
     EXPECT_EQ(Text(kFirstPlanTab), L"Lane*");
+}
+
+TEST_F(PlanPageTest, TheSearchFieldKeepsTheKeyboardAfterItsClearMark) {
+    OpenChampion(L"Annie");
+    const SearchFieldLayout& field = ItemSearchLayout();
+    Click(Centre(field.edit));
+    PressChord({}, 'A');
+    PressChord({}, 'B');
+    Pump(150);
+    const HWND edit = ::GetFocus();
+    ASSERT_TRUE(Visible(field.clearId));
+    Click(Centre(field.clear));
+    EXPECT_EQ(::GetFocus(), edit) << "the clear mark is part of the field";
+    PressChord({}, 'C');
+    Pump(150);
+    wchar_t typed[16] = {};
+    ::GetWindowTextW(edit, typed, 16);
+    EXPECT_STREQ(typed, L"c") << "typing after the clear mark reaches the field";
+}
+
+TEST_F(PlanPageTest, ChampionSelectDuringADragOutOfASlotPutsTheItemBackFirst) {
+    // Without another edit there is nothing to ask; with one, "yes" saves the plan with
+    // the lifted item in its slot.
+    for (bool otherEdit : {false, true}) {
+        SCOPED_TRACE(otherEdit);
+        OpenChampion(L"Annie");  // plan "Plan" holds 1001 in the first slot
+        Click(kMyPlansSourceTab);
+        if (otherEdit) AddInOrder(3006);
+        Pump(50);
+        const POINT from = SlotCentre(0, 0);
+        Hover(from);
+        LeftButton(true);
+        Hover(POINT{from.x + 6, from.y});
+        Hover(POINT{from.x + 30, from.y + 40});
+        Pump(150);
+        ASSERT_TRUE(::IsWindowVisible(window->DragGhost()->GetHWND())) << "the drag is under way";
+        messages.answers = {IDYES};
+        messages.shown.clear();
+        ::SendMessageW(window->GetHWND(), WM_FOLLOW_CHAMPION, 0, 0);
+        EXPECT_FALSE(::IsWindowVisible(window->DragGhost()->GetHWND()));
+        LeftButton(false);
+        Pump(150);
+        EXPECT_EQ(messages.shown.size(), otherEdit ? 1u : 0u);
+        const std::vector<catalogue::BuildPlan> stored = StoredPlans(L"Annie");
+        ASSERT_FALSE(stored.empty());
+        EXPECT_EQ(stored[0].savedLines[0][0], 1001) << "the lifted item is back, not saved away";
+        EXPECT_EQ(window->CurrentChampion()->userPlans.at(0).editedLines[0][0], 1001);
+        window.reset();
+    }
+}
+
+TEST_F(PlanPageTest, TheClipboardHeldByAnotherProgramIsTriedAgainThenCalledBusy) {
+    OpenChampion(L"Annie");
+    Click(kMyPlansSourceTab);
+    ASSERT_TRUE(platform::SetClipboardText(nullptr, LR"({"blocks":[{"items":[{"id":"3006"}]}]})"));
+    struct Case {
+        DWORD hold;
+        WORD key;
+        std::wstring said;
+    } cases[] = {
+        {40, 'V', L"已粘贴 1 件装备。"},  // let go within the tries
+        {1500, 'V', kClipboardBusyNotice},
+        {1500, 'C', kClipboardBusyNotice},  // a failed copy is told, not silent
+    };
+    for (const Case& c : cases) {
+        enum { kTrying, kHeld, kRefused };
+        std::atomic<int> holding{kTrying};
+        std::thread holder([&] {
+            if (!::OpenClipboard(nullptr)) {
+                holding = kRefused;
+                return;
+            }
+            holding = kHeld;
+            ::Sleep(c.hold);
+            ::CloseClipboard();
+        });
+        while (holding == kTrying) ::Sleep(1);
+        if (holding != kHeld) holder.join();
+        ASSERT_EQ(holding, kHeld);
+        messages.shown.clear();
+        PressChord({VK_CONTROL}, c.key);
+        const bool told = PumpKeys([&] { return !messages.shown.empty(); });
+        holder.join();
+        ASSERT_TRUE(told) << c.hold;
+        EXPECT_EQ(messages.shown[0].text, c.said) << c.hold;
+        Pump(100);
+    }
 }
 
 TEST_F(PlanPageTest, ReadOnlySourcesHaveNoRemoveButtonsAndAnAddSwitchesToMyPlans) {
@@ -750,6 +884,38 @@ TEST_F(PlanPageTest, SaveAndApplyWriteExactlyWhatTheSlotsShow) {
     EXPECT_EQ(messages.shown.back().text, L"已还原到游戏默认。");
     EXPECT_FALSE(test_support::FileExists(folder + L"Annie.json"));
     EXPECT_FALSE(test_support::FileExists(folder + L"KelvoAnnie.json"));
+}
+
+TEST_F(PlanPageTest, PlansThatCannotBeReadAreShownReadOnlyAndNothingIsWritten) {
+    OpenAndLoad();
+    const std::string before = test_support::ReadFileBytes(PlanFile());
+    ASSERT_FALSE(before.empty());
+    {
+        // Another program holds the plan file open without sharing it.
+        platform::ScopedHandle locked(
+            ::CreateFileW(PlanFile().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_NE(locked.Get(), INVALID_HANDLE_VALUE);
+        ChooseChampion(L"Annie");
+        Pump(100);
+        ASSERT_EQ(messages.shown.size(), 1u) << "told on opening";
+        EXPECT_EQ(messages.shown[0].text, PlansUnreadableText(plans::PlanReadStatus::InUse, PlanFile()));
+        Click(kMyPlansSourceTab);
+        EXPECT_FALSE(Visible(kFirstPlanTab)) << "the plans are unknown, not shown as none to fill";
+        EXPECT_FALSE(Visible(kNewPlanButton));
+        AddInOrder(3006);
+        Pump(100);
+        ASSERT_EQ(messages.shown.size(), 2u) << "an edit is refused with the reason";
+        EXPECT_EQ(messages.shown[1].text, messages.shown[0].text);
+        EXPECT_EQ(SlotItem(0, 0), EMPTY_SLOT);
+    }
+    EXPECT_EQ(test_support::ReadFileBytes(PlanFile()), before) << "nothing was written over the plans";
+    // The next opening reads again.
+    Click(POINT{425, 570});  // back
+    ASSERT_TRUE(PumpUntil([&] { return window->CurrentPage() == Page::Champions; }, 5000));
+    ChooseChampion(L"Annie");
+    Click(kMyPlansSourceTab);
+    EXPECT_EQ(Text(kFirstPlanTab), L"Plan");
+    EXPECT_EQ(messages.shown.size(), 2u);
 }
 
 TEST_F(PlanPageTest, ASaveOrDeleteThatCannotWriteIsReportedNotClaimed) {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/host_link.h"
+#include "host/host_link.h"
 #include "main_window_fixture.h"
 #include "mainwindow/dlg_redefine_item.h"
 #include "mainwindow/page_visibility.h"
@@ -62,7 +62,7 @@ protected:
     }
 
     test_support::TempDir root;
-    app::HostLink ownLink;
+    host::HostLink ownLink;
     test_support::RecordingMessageBox messages{IDCANCEL};
     std::unique_ptr<CDlgRedefineItem> window;
 };

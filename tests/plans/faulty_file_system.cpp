@@ -22,6 +22,11 @@ DWORD FaultyFileSystem::ReadWhole(const std::wstring& path, std::string& bytes) 
         fired = true;
         return ERROR_READ_FAULT;
     }
+    if (fileReadError != 0 && !IsCopy(path)) {
+        fired = true;
+        bytes.clear();
+        return fileReadError;
+    }
     return system_.ReadWhole(path, bytes);
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "plans/faulty_file_system.h"
 #include "plans/plan_codec.h"
@@ -54,7 +55,7 @@ protected:
     PlanWriteStatus Run(const Operation& operation, FaultyFileSystem& files, ChampionInfo& champion) {
         const PlanStore store(host_.path(), files);
         champion.Key = operation.champion;
-        EXPECT_TRUE(store.LoadPlans(&champion));
+        EXPECT_EQ(store.LoadPlans(&champion), plans::PlanReadStatus::Read);
         return operation.run(store, champion);
     }
 
@@ -64,7 +65,7 @@ protected:
         ChampionInfo champion;
         champion.Key = operation.champion;
         const PlanStore store(host_.path(), files);
-        ASSERT_TRUE(store.LoadPlans(&champion));
+        ASSERT_EQ(store.LoadPlans(&champion), plans::PlanReadStatus::Read);
         const size_t before = champion.userPlans.size();
         EXPECT_EQ(operation.run(store, champion), expected);
         ASSERT_TRUE(files.fired) << "the fault was never met";
@@ -162,11 +163,106 @@ TEST_F(PlanFileFaultsTest, NothingIsWrittenForWhatTheFileAlreadyHolds) {
     const PlanStore store(host_.path(), files);
     ChampionInfo annie;
     annie.Key = L"Annie";
-    ASSERT_TRUE(store.LoadPlans(&annie));
+    ASSERT_EQ(store.LoadPlans(&annie), plans::PlanReadStatus::Read);
     EXPECT_EQ(store.SaveAllPlans(annie), PlanWriteStatus::Written);
     EXPECT_EQ(store.SavePlan(annie.userPlans[2], L"Annie", 2), PlanWriteStatus::Written);
     EXPECT_EQ(files.writingCalls, 0);
     EXPECT_TRUE(test_support::ReadFileBytes(File()) == plan_fixture::PlanFileBytes());
+}
+
+std::vector<int32_t> KeysOf(const ChampionInfo& champion) {
+    std::vector<int32_t> keys;
+    for (const BuildPlan& plan : champion.userPlans) keys.push_back(plan.fileKey);
+    return keys;
+}
+
+// Opening Gappy (keys 2 and 4) rewrites its section; when that fails the plans stay
+// where they are, and each is saved and deleted under the key it came from, never
+// over its neighbour's.
+TEST_F(PlanFileFaultsTest, AfterAFailedRewriteEachPlanKeepsItsOwnKey) {
+    FaultyFileSystem failing;
+    failing.failWritingCall = 1;
+    const PlanStore failingStore(host_.path(), failing);
+    ChampionInfo gappy;
+    gappy.Key = L"Gappy";
+    ASSERT_EQ(failingStore.LoadPlans(&gappy), plans::PlanReadStatus::Read);
+    ASSERT_EQ(KeysOf(gappy), (std::vector<int32_t>{2, 4}));
+    ASSERT_EQ(failingStore.SaveAllPlans(gappy), PlanWriteStatus::WriteFailed);
+    EXPECT_EQ(KeysOf(gappy), (std::vector<int32_t>{2, 4})) << "a failed rewrite moved nothing";
+
+    const plans::IniContent before = plan_fixture::ReadContent(File());
+    const PlanStore store(host_.path());
+    auto stored = [this](int key) {
+        return plans::IniValue(plan_fixture::ReadContent(File()), L"Gappy", std::to_wstring(key));
+    };
+    BuildPlan edited = gappy.userPlans[1];
+    edited.savedLines[0][0] = 3153;
+    const std::wstring editedValue = plans::EncodePlanValue(edited.name, edited.savedLines).value;
+    ASSERT_EQ(store.SavePlan(edited, L"Gappy", 1), PlanWriteStatus::Written);
+    EXPECT_EQ(stored(1), L"");
+    EXPECT_EQ(stored(2), plan_fixture::PlanValue(L"Gappy", 1)) << "the first plan was saved over";
+    EXPECT_EQ(stored(4), editedValue);
+    gappy.userPlans[1] = edited;
+
+    ASSERT_EQ(store.DeletePlan(gappy, 0), PlanWriteStatus::Written);
+    EXPECT_EQ(stored(1), editedValue) << "the plan of key 4 moves up";
+    EXPECT_EQ(stored(2) + stored(3) + stored(4), L"") << "the deleted plan is gone from key 2";
+    ASSERT_EQ(gappy.userPlans.size(), 1u);
+    EXPECT_EQ(KeysOf(gappy), (std::vector<int32_t>{1})) << "the remaining plan knows where it went";
+    EXPECT_EQ(plan_fixture::OthersUnchanged(before, plan_fixture::ReadContent(File()), L"Gappy"), "");
+
+    // A rewrite that succeeds gives the plans keys 1 to n.
+    ChampionInfo again;
+    again.Key = L"Champion02";
+    ASSERT_EQ(store.LoadPlans(&again), plans::PlanReadStatus::Read);
+    ASSERT_EQ(store.DeletePlan(again, 1), PlanWriteStatus::Written);
+    EXPECT_EQ(KeysOf(again), (std::vector<int32_t>{1, 2, 3}));
+    std::swap(again.userPlans[0], again.userPlans[2]);
+    ASSERT_EQ(store.SaveAllPlans(again), PlanWriteStatus::Written);
+    EXPECT_EQ(KeysOf(again), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(plans::IniValue(plan_fixture::ReadContent(File()), L"Champion02", L"1"),
+              plan_fixture::PlanValue(L"Champion02", 3));
+}
+
+// A plan file that is there but cannot be read holds unknown plans, not none: the list
+// is empty for now, has-plans stays, and no change is written on their behalf.
+TEST_F(PlanFileFaultsTest, AFileThatCannotBeReadIsNotAFileWithoutPlans) {
+    const struct {
+        DWORD error;
+        plans::PlanReadStatus status;
+    } cases[] = {
+        {ERROR_SHARING_VIOLATION, plans::PlanReadStatus::InUse},
+        {ERROR_LOCK_VIOLATION, plans::PlanReadStatus::InUse},
+        {ERROR_READ_FAULT, plans::PlanReadStatus::ReadFailed},
+        {ERROR_ACCESS_DENIED, plans::PlanReadStatus::ReadFailed},
+        {ERROR_HANDLE_EOF, plans::PlanReadStatus::ReadFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        FaultyFileSystem files;
+        files.fileReadError = c.error;
+        const PlanStore store(host_.path(), files);
+        ChampionInfo annie;
+        annie.Key = L"Annie";
+        annie.userPlans.push_back(LongerPlan());
+        annie.hasPlans = 1;
+        EXPECT_EQ(store.LoadPlans(&annie), c.status);
+        EXPECT_TRUE(annie.userPlans.empty());
+        EXPECT_EQ(annie.hasPlans, 1) << "unknown is not none";
+        EXPECT_NE(store.SaveAllPlans(annie), PlanWriteStatus::Written);
+        EXPECT_NE(store.SavePlan(LongerPlan(), L"Annie", 0), PlanWriteStatus::Written);
+        EXPECT_NE(store.ClearPlan(L"Annie", 1), PlanWriteStatus::Written);
+        annie.userPlans.push_back(LongerPlan());
+        EXPECT_NE(store.DeletePlan(annie, 0), PlanWriteStatus::Written);
+        EXPECT_EQ(annie.userPlans.size(), 1u);
+        EXPECT_EQ(files.writingCalls, 0);
+        EXPECT_TRUE(test_support::ReadFileBytes(File()) == plan_fixture::PlanFileBytes());
+    }
+    // The next read, once the file can be read, finds the plans.
+    ChampionInfo annie;
+    annie.Key = L"Annie";
+    ASSERT_EQ(PlanStore(host_.path()).LoadPlans(&annie), plans::PlanReadStatus::Read);
+    EXPECT_EQ(annie.userPlans.size(), 4u);
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ protected:
         ChampionInfo annie, gappy;
         annie.Key = L"Annie";
         gappy.Key = L"Gappy";
-        ASSERT_TRUE(store.LoadPlans(&annie));
-        ASSERT_TRUE(store.LoadPlans(&gappy));
+        ASSERT_EQ(store.LoadPlans(&annie), plans::PlanReadStatus::Read);
+        ASSERT_EQ(store.LoadPlans(&gappy), plans::PlanReadStatus::Read);
         EXPECT_EQ(store.SavePlan(LongPlan(), L"Annie", 0), PlanWriteStatus::DiskFull);
         EXPECT_EQ(store.SavePlan(LongPlan(), L"Gappy", 1), PlanWriteStatus::DiskFull);
         if (shrinkingToo) {

@@ -70,7 +70,7 @@ TEST(PlanStoreKillTest, AKilledSaveLeavesTheOldOrTheNewValueAndEveryOtherPlan) {
         catalogue::ChampionInfo annie;
         annie.Key = L"Annie";
         ::WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
-        ASSERT_TRUE(plans::PlanStore(host.path()).LoadPlans(&annie));
+        ASSERT_EQ(plans::PlanStore(host.path()).LoadPlans(&annie), plans::PlanReadStatus::Read);
         ASSERT_EQ(annie.userPlans.size(), 4u);
         const std::wstring first = ValueOf(annie.userPlans[0]);
         EXPECT_EQ(allowed.count(first), 1u) << "neither the old nor a new value";

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_directory.h"
-#include "app/resource_string.h"
+#include "platform/app_directory.h"
+#include "platform/resource_string.h"
 #include "platform/scoped_win.h"
 
 namespace {
@@ -37,7 +37,8 @@ private:
 const auto* const kGdiplus = ::testing::AddGlobalTestEnvironment(new GdiplusSession);
 
 ScopedModule LoadModule(const std::wstring& name) {
-    return ScopedModule(::LoadLibraryExW((app::GetAppDirectory() + name).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    return ScopedModule(
+        ::LoadLibraryExW((platform::GetAppDirectory() + name).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
 }
 
 std::string ResourceBytes(HMODULE module, int id, const wchar_t* type) {
@@ -110,7 +111,7 @@ TEST(ResourceModule, StringsHaveTheirTexts) {
     ScopedModule module = LoadModule(L"Resources.dll");
     ASSERT_TRUE(module);
     for (const StringCase& c : cases) {
-        EXPECT_EQ(app::LoadResourceStringFrom(module.Get(), c.id), c.text) << "string " << c.id;
+        EXPECT_EQ(platform::LoadResourceStringFrom(module.Get(), c.id), c.text) << "string " << c.id;
     }
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_directory.h"
 #include "host/local_info.h"
 #include "host_record.h"
+#include "platform/app_directory.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int Run(const RunOptions& options, HINSTANCE instance) {
     ::CreateDirectoryW(options.hostDir.c_str(), nullptr);
     hostsim::WriteLocalInfo(options.hostDir, options.gamePath, options.champion);
 
-    const std::wstring exe = options.exePath.empty() ? app::GetAppDirectory() + L"RecItem.exe" : options.exePath;
+    const std::wstring exe = options.exePath.empty() ? platform::GetAppDirectory() + L"RecItem.exe" : options.exePath;
     platform::ScopedHandle tool = hostsim::StartProcess(exe, options.toolArgument);
     if (!tool) return 4;
     return WaitForTool(tool.Get(), options.keep);

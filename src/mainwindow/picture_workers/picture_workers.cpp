@@ -2,10 +2,10 @@
 
 #include <process.h>
 
-#include "app/app_directory.h"
 #include "catalogue/catalogue_loader.h"
 #include "mainwindow/picture_workers/worker_job.h"
 #include "mainwindow/picture_workers/worker_wait.h"
+#include "platform/app_directory.h"
 
 namespace mainwindow {
 namespace {
@@ -26,7 +26,7 @@ std::unique_ptr<PictureWorkerJob> MakeJob(HWND window, const PictureWorkerSettin
     job->window = window;
     job->pictureModule = settings.pictureModule;
     job->textFont = settings.textFont;
-    job->cacheDirectory = settings.cacheDirectory.empty() ? app::GetAppDirectory() : settings.cacheDirectory;
+    job->cacheDirectory = settings.cacheDirectory.empty() ? platform::GetAppDirectory() : settings.cacheDirectory;
     job->gamePath = settings.gamePath.value_or(L"");
     return job;
 }

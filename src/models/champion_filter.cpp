@@ -1,16 +1,14 @@
-#include "mainwindow/champion_filter.h"
+#include "models/champion_filter.h"
 
-#include "mainwindow/control_ids.h"
-
-namespace mainwindow {
+namespace models {
 
 wchar_t TypeCodeOfFilter(int filterIndex) {
     if (filterIndex < 10) return static_cast<wchar_t>(L'0' + filterIndex);
     return static_cast<wchar_t>(L'a' + (filterIndex - 10));
 }
 
-TypeFilterChecks AfterTypeFilterClick(TypeFilterChecks checks, int filterId) {
-    if (filterId == kAllTypesFilter) {
+TypeFilterChecks AfterTypeFilterClick(TypeFilterChecks checks, int filterIndex) {
+    if (filterIndex == 0) {
         checks.fill(false);
         checks[0] = true;
         return checks;
@@ -46,4 +44,4 @@ catalogue::ChampionInfo* FindFilteredChampion(const FilteredChampions& champions
     return found == champions.end() ? nullptr : found->second;
 }
 
-}  // namespace mainwindow
+}  // namespace models

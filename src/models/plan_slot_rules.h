@@ -10,7 +10,7 @@
 #include "catalogue/build_plan.h"
 #include "plans/item_lines.h"
 
-namespace mainwindow {
+namespace models {
 
 using plans::EMPTY_SLOT;
 
@@ -19,14 +19,16 @@ struct SlotPosition {
     int position;
 };
 
-// The rows an add tries, in order: "add in order" (0 or the first menu command)
-// every row from the first, the other menu commands one block each; none for
-// anything else.
-std::vector<int> RowsForAddCommand(int command);
+// Where an add puts an item: kEveryBlock tries every block from the first, 0 to 4
+// that block alone.
+inline constexpr int kEveryBlock = -1;
+
+// The rows an add into the block tries, in order; none for anything else.
+std::vector<int> RowsForAdd(int block);
 
 // The first slot an add fills: an empty slot (EMPTY_SLOT or 0) of the rows the
-// command tries; none when they are full.
-std::optional<SlotPosition> FirstFreeSlot(const catalogue::ItemLines& slots, int command);
+// block tries; none when they are full.
+std::optional<SlotPosition> FirstFreeSlot(const catalogue::ItemLines& slots, int block);
 
 // The slots as a plan's lines: an empty slot is 0.
 catalogue::ItemLines PlanLinesFromSlots(const catalogue::ItemLines& slots);
@@ -45,4 +47,4 @@ int BlockLineGap(int row);
 // "方案 n", the name a new plan gets at position n - 1.
 std::wstring NewPlanName(int number);
 
-}  // namespace mainwindow
+}  // namespace models

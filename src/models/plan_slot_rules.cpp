@@ -1,10 +1,8 @@
-#include "mainwindow/plan_slot_rules.h"
+#include "models/plan_slot_rules.h"
 
 #include <array>
 
-#include "mainwindow/item_menu_commands.h"
-
-namespace mainwindow {
+namespace models {
 namespace {
 
 const std::array<const wchar_t*, catalogue::kPlanLines> kBlockCaptions = {
@@ -17,16 +15,14 @@ bool IsEmptySlot(int32_t id) {
 
 }  // namespace
 
-std::vector<int> RowsForAddCommand(int command) {
-    if (command == 0) command = static_cast<int>(kFirstAddItemCommand);
-    if (command == static_cast<int>(kFirstAddItemCommand)) return {0, 1, 2, 3, 4};
-    const int block = command - static_cast<int>(kFirstAddItemCommand) - 1;
+std::vector<int> RowsForAdd(int block) {
+    if (block == kEveryBlock) return {0, 1, 2, 3, 4};
     if (block < 0 || block >= catalogue::kPlanLines) return {};
     return {block};
 }
 
-std::optional<SlotPosition> FirstFreeSlot(const catalogue::ItemLines& slots, int command) {
-    for (int row : RowsForAddCommand(command)) {
+std::optional<SlotPosition> FirstFreeSlot(const catalogue::ItemLines& slots, int block) {
+    for (int row : RowsForAdd(block)) {
         for (int position = 0; position < catalogue::kLineSlots; ++position) {
             if (IsEmptySlot(slots[static_cast<size_t>(row)][static_cast<size_t>(position)]))
                 return SlotPosition{row, position};
@@ -71,4 +67,4 @@ std::wstring NewPlanName(int number) {
     return L"方案 " + std::to_wstring(number);
 }
 
-}  // namespace mainwindow
+}  // namespace models

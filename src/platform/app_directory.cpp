@@ -1,8 +1,8 @@
-#include "app/app_directory.h"
+#include "platform/app_directory.h"
 
 #include <windows.h>
 
-namespace app {
+namespace platform {
 
 std::wstring DirectoryOfPath(const std::wstring& programPath) {
     const size_t slash = programPath.rfind(L'\\');
@@ -16,4 +16,4 @@ std::wstring GetAppDirectory() {
     return DirectoryOfPath(buffer);
 }
 
-}  // namespace app
+}  // namespace platform

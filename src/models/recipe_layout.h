@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace mainwindow {
+namespace models {
 
 inline constexpr int kRecipeRootCentreX = 188;
 inline constexpr int kRecipeRootBottom = 500;
@@ -32,4 +32,4 @@ struct LineSegment {
 // a known item (it then gets no lower lines).
 std::vector<LineSegment> RecipeLines(const std::vector<std::optional<int>>& subCounts);
 
-}  // namespace mainwindow
+}  // namespace models

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace app {
+namespace platform {
 // A string resource of the given module: at most 255 characters, empty when missing.
 std::wstring LoadResourceStringFrom(HMODULE module, UINT id);
-}  // namespace app
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "mainwindow/recipe_layout.h"
+#include "models/recipe_layout.h"
 
 #include <algorithm>
 
-namespace mainwindow {
+namespace models {
 namespace {
 
 constexpr int kComponentPitch = 95;
@@ -57,4 +57,4 @@ std::vector<LineSegment> RecipeLines(const std::vector<std::optional<int>>& subC
     return lines;
 }
 
-}  // namespace mainwindow
+}  // namespace models

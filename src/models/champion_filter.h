@@ -8,7 +8,7 @@
 
 #include "catalogue/champion_table.h"
 
-namespace mainwindow {
+namespace models {
 
 inline constexpr int kTypeFilterCount = 12;
 
@@ -22,10 +22,11 @@ using FilteredChampions = std::map<std::wstring, catalogue::ChampionInfo*>;
 // The type code a check box stands for: "0" to "9", then "a" and "b".
 wchar_t TypeCodeOfFilter(int filterIndex);
 
-// The check boxes after a click on filterId, which has already toggled itself.
+// The check boxes after a click on box filterIndex (0 is "all"), which has already
+// toggled itself.
 // A click on "all" leaves "all" alone checked; any other click leaves "all"
 // checked exactly when no other box is.
-TypeFilterChecks AfterTypeFilterClick(TypeFilterChecks checks, int filterId);
+TypeFilterChecks AfterTypeFilterClick(TypeFilterChecks checks, int filterIndex);
 
 // The codes of the checked boxes, in box order.
 std::wstring CheckedTypeCodes(const TypeFilterChecks& checks);
@@ -37,4 +38,4 @@ FilteredChampions FilterChampionTable(const catalogue::ChampionTable& table, con
 // The champion whose Key equals key exactly; null when none does.
 catalogue::ChampionInfo* FindFilteredChampion(const FilteredChampions& champions, const std::wstring& key);
 
-}  // namespace mainwindow
+}  // namespace models

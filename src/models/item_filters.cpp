@@ -1,10 +1,8 @@
-#include "mainwindow/item_filters.h"
+#include "models/item_filters.h"
 
 #include <array>
 
-#include "mainwindow/control_ids.h"
-
-namespace mainwindow {
+namespace models {
 namespace {
 
 constexpr std::wstring_view kDamage = L"damage";
@@ -30,9 +28,9 @@ const std::array<ItemCategory, 6>& Categories() {
 
 }  // namespace
 
-const ItemCategory& CategoryOfTab(int tabId) {
-    if (tabId < kFirstItemCategory || tabId > kLastItemCategory) return Categories()[0];
-    return Categories()[static_cast<size_t>(tabId - kFirstItemCategory)];
+const ItemCategory& ItemCategoryAt(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= Categories().size()) return Categories()[0];
+    return Categories()[static_cast<size_t>(index)];
 }
 
 CategoryVerdict JudgeForCategory(std::wstring_view itemTags, const std::vector<std::wstring>& activeTags) {
@@ -52,4 +50,4 @@ bool ShownUnderTagFilter(std::wstring_view itemTags, std::wstring_view tag) {
     return true;
 }
 
-}  // namespace mainwindow
+}  // namespace models

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mainwindow {
+namespace models {
 
 // One category tab: the resource strings that label its sub-filter tabs and
 // the tag word each of them stands for, in tab order.
@@ -16,8 +16,9 @@ struct ItemCategory {
     std::vector<std::wstring> tags;
 };
 
-// The category of tab 1020..1025; the "all" tab (and any other id) has no tags.
-const ItemCategory& CategoryOfTab(int tabId);
+// The category of tab 0 to 5 (all, defence, attack, magic, movement, tools); "all"
+// (and any other index) has no tags.
+const ItemCategory& ItemCategoryAt(int index);
 
 enum class CategoryVerdict {
     Take,  // listed, shown
@@ -32,4 +33,4 @@ CategoryVerdict JudgeForCategory(std::wstring_view itemTags, const std::vector<s
 // Whether a listed item stays shown under the sub-filter for one tag word.
 bool ShownUnderTagFilter(std::wstring_view itemTags, std::wstring_view tag);
 
-}  // namespace mainwindow
+}  // namespace models

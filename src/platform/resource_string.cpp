@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace app {
+namespace platform {
 
 std::wstring LoadResourceStringFrom(HMODULE module, UINT id) {
     // A 256-unit buffer: longer strings are cut to 255 characters.
@@ -12,4 +12,4 @@ std::wstring LoadResourceStringFrom(HMODULE module, UINT id) {
     return std::wstring(buffer, length > 0 ? static_cast<size_t>(length) : 0);
 }
 
-}  // namespace app
+}  // namespace platform

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Sets up the machine, runs the native sanitizer and fuzzing tests of the platform-free
-# cores (tools/test-native.sh), builds win64 and win32 (with the resource modules) and
-# runs every Windows test: the win64 tests under Wine and Xvfb through ctest.
+# Sets up the machine, checks the documents' links (tools/check-links.py), runs the
+# native sanitizer and fuzzing tests of the platform-free cores (tools/test-native.sh),
+# builds win64 and win32 (with the resource modules) and runs every Windows test: the
+# win64 tests under Wine and Xvfb through ctest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
+# Every relative link in README.md and docs/ names a file that exists; it takes a
+# moment, so a broken link stops the run before the long part.
+/usr/bin/python3 "$root/tools/check-links.py" "$root"
 # Sanitizers and fuzzers on the platform-free cores first; a failure there fails the
 # run, but only after the Windows tests have run as well.
 native_status=0

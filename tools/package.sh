@@ -11,15 +11,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 deps_src="${RECITEM_DEPS:-/opt/recitem-deps}/src"
 out="$root/dist"
-specs=()
+targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --out) out=$2; shift 2 ;;
-    win32|win64|win32=*|win64=*) specs+=("$1"); shift ;;
+    win32|win64|win32=*|win64=*) targets+=("$1"); shift ;;
     *) echo "usage: package.sh [--out DIR] [win32|win64[=BUILD_DIR] ...]" >&2; exit 2 ;;
   esac
 done
-[ ${#specs[@]} -gt 0 ] || specs=(win32 win64)
+[ ${#targets[@]} -gt 0 ] || targets=(win32 win64)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
@@ -100,9 +100,9 @@ package_one() {
   echo "$out/$base.zip"
 }
 
-for spec in "${specs[@]}"; do
-  arch=${spec%%=*}
+for target in "${targets[@]}"; do
+  arch=${target%%=*}
   build=""
-  [ "$spec" != "$arch" ] && build=$(cd "${spec#*=}" && pwd)
+  [ "$target" != "$arch" ] && build=$(cd "${target#*=}" && pwd)
   package_one "$arch" "$build"
 done

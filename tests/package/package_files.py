@@ -27,9 +27,9 @@ def package_names(dist, version, arch):
     return base + "-setup.exe", base + ".zip"
 
 
-def build_packages(dist, specs):
-    """Runs tools/package.sh for the given ARCH[=BUILD] specs into dist."""
-    subprocess.run([os.path.join(ROOT, "tools", "package.sh"), "--out", dist, *specs], check=True,
+def build_packages(dist, targets):
+    """Runs tools/package.sh for the given ARCH[=BUILD] targets into dist."""
+    subprocess.run([os.path.join(ROOT, "tools", "package.sh"), "--out", dist, *targets], check=True,
                    stdout=subprocess.DEVNULL)
 
 

@@ -5,23 +5,11 @@
 #include <memory>
 #include <sstream>
 
+#include "gamefiles/item_entries.h"
 #include "gamefiles/utf8_text.h"
 
 namespace gamefiles {
 namespace {
-
-Json::Value Items(const plans::ItemLine& line) {
-    Json::Value items(Json::arrayValue);
-    for (int32_t id : line) {
-        if (id == 0) continue;
-        Json::Value item(Json::objectValue);
-        item["count"] = 1;
-        // As text: the client drops items whose id comes as a number.
-        item["id"] = std::to_string(id);
-        items.append(item);
-    }
-    return items;
-}
 
 std::string Compact(const Json::Value& document) {
     Json::StreamWriterBuilder builder;
@@ -44,7 +32,7 @@ std::string BuildCurrentItemSetText(const ItemSetNames& names, const plans::Item
     document["associatedMaps"].append(11);  // Summoner's Rift
     Json::Value& blocks = document["blocks"] = Json::Value(Json::arrayValue);
     for (size_t n = 0; n < lines.size(); ++n) {
-        Json::Value items = Items(lines[n]);
+        Json::Value items = ItemEntries(lines[n]);
         if (items.empty()) continue;
         Json::Value block(Json::objectValue);
         block["items"] = std::move(items);

@@ -2,18 +2,16 @@
 
 #include <json/json.h>
 
+#include "gamefiles/item_entries.h"
+
 namespace gamefiles {
 namespace {
 
 Json::Value BuildBlock(const plans::ItemLine& line, const char* type) {
     Json::Value block(Json::objectValue);
-    for (int32_t id : line) {
-        if (id == 0) continue;
-        Json::Value item(Json::objectValue);
-        item["count"] = Json::Value(1u);
-        item["id"] = std::to_string(id);
-        block["items"].append(item);
-    }
+    // A line without items has no "items" member at all in this format.
+    Json::Value items = ItemEntries(line);
+    if (!items.empty()) block["items"] = std::move(items);
     block["type"] = type;
     return block;
 }
